@@ -1,0 +1,21 @@
+#include "Tests/Support/TempFolder.h"
+
+#include <cstdlib>
+
+namespace support {
+
+TempFolder::TempFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "taixiu-test-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "can't make " + name);
+    path_ = name;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace support
