@@ -1,0 +1,13 @@
+#pragma once
+
+namespace core {
+
+struct Vector3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    bool operator==(const Vector3&) const = default;
+};
+
+} // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include <functional>
+#include <set>
+
+namespace scene {
+
+/// The game's window. It decides which keys belong to a text field and which to the game.
+class Window : public QQuickWindow {
+public:
+    explicit Window(std::function<void()> beforeDrawing) : beforeDrawing_(std::move(beforeDrawing)) {}
+
+    /// Since the last frame ended.
+    bool keyWentDown(Qt::Key key) const { return keysDown_.contains(key); }
+    void forgetKeys() { keysDown_.clear(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QQuickItem* focusedField() const;
+    void dropHiddenFocus();
+    void leaveFieldUnlessAt(QPointF point);
+
+    std::function<void()> beforeDrawing_;
+    std::set<int> keysDown_;
+};
+
+} // namespace scene
