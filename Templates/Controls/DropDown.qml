@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import TaiXiu
+
+// A choice among a few texts.
+T.ComboBox {
+    id: box
+
+    // The list floats above the whole scene, so it has to give way when an ad takes the focus.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: popup.close()
+
+    implicitHeight: Theme.controlHeight
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: box.down ? Theme.goldLight : Theme.ivory
+        border.color: Theme.goldDark
+        border.width: Theme.hairline
+    }
+    contentItem: Label {
+        leftPadding: Theme.px(14)
+        text: box.displayText
+        color: Theme.ink
+        font.bold: true
+    }
+    indicator: Picture {
+        x: box.width - width - Theme.px(14)
+        y: Math.round((box.height - height) / 2)
+        name: "chevron"
+        size: 18
+    }
+    delegate: T.ItemDelegate {
+        id: option
+
+        required property int index
+        required property string modelData
+
+        width: box.popup.availableWidth
+        height: Theme.px(40)
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        background: Rectangle {
+            radius: Theme.px(8)
+            color: box.highlightedIndex === option.index ? Theme.gold : "transparent"
+        }
+        contentItem: Label {
+            leftPadding: Theme.gap
+            text: option.modelData
+            color: Theme.ink
+            font.bold: box.currentIndex === option.index
+        }
+    }
+    popup: T.Popup {
+        y: box.height + Theme.line
+        width: box.width
+        height: box.count * Theme.px(40) + 2 * padding
+        padding: Theme.px(4)
+        bottomMargin: Theme.bannerHeight
+        background: Plaque { upper: Theme.ivory; lower: Theme.ivory }
+        contentItem: ListView {
+            interactive: false
+            model: box.popup.visible ? box.delegateModel : null
+        }
+    }
+}

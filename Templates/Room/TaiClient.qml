@@ -1,0 +1,3 @@
+import TaiXiu
+
+BetArea { side: "Tai"; script: "TaiClientArea"; startsOpen: false }

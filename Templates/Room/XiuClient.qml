@@ -1,0 +1,3 @@
+import TaiXiu
+
+BetArea { side: "Xiu"; script: "XiuClientArea"; startsOpen: false }

@@ -1,0 +1,3 @@
+import TaiXiu
+
+HostArea { side: "Xiu" }
