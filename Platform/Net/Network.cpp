@@ -1,0 +1,79 @@
+#include "Platform/Net/Network.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Net/Session.h"
+
+namespace net {
+namespace {
+
+// A busy peer may delay its own messages but not the frames.
+constexpr int EventsPerFrame = 512;
+constexpr int EventsAtShutdown = 65536;
+
+Config theConfig;
+std::unique_ptr<Session> theSession;
+
+bool start(Session::Role role, std::unique_ptr<Transport> transport)
+{
+    if (theSession || !transport->start())
+        return false;
+    theSession = std::make_unique<Session>(role, theConfig, std::move(transport));
+    return true;
+}
+
+} // namespace
+
+void configure(Config config)
+{
+    theConfig = std::move(config);
+}
+
+bool startHost(std::unique_ptr<Transport> transport)
+{
+    return start(Session::Role::Host, std::move(transport));
+}
+
+bool startClient(std::unique_ptr<Transport> transport)
+{
+    return start(Session::Role::Joiner, std::move(transport));
+}
+
+void shutdown()
+{
+    if (theSession && theSession->receive(EventsAtShutdown))
+        theSession->sendChanges();
+    theSession.reset();
+}
+
+bool isConnected()
+{
+    return theSession && theSession->isOpen();
+}
+
+void spawn(const scene::Template& sharedTemplate)
+{
+    if (!theSession || !theSession->isHost())
+        throw std::logic_error("only the host of a room can spawn an object");
+    theSession->spawnShared(sharedTemplate.name());
+}
+
+scene::Object playerObject(ClientId client)
+{
+    return theSession ? theSession->playerObject(client) : scene::Object();
+}
+
+void receiveMessages()
+{
+    if (theSession && !theSession->receive(EventsPerFrame)) {
+        core::log("The connection to the room has ended.");
+        theSession.reset();
+    }
+}
+
+void sendChanges()
+{
+    if (theSession)
+        theSession->sendChanges();
+}
+
+} // namespace net
