@@ -10,8 +10,7 @@ void registerScripts()
     scene::registerScript<AdLayer>("Ad");
 }
 
-void setRequestConfiguration(const RequestConfiguration&)
-{}
+void setRequestConfiguration(const RequestConfiguration&) {}
 
 void initialize(std::function<void()> onComplete)
 {

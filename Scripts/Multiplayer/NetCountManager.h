@@ -5,7 +5,8 @@
 #include "Scripts/DungChung/Round.h"
 
 /// The round of a room, on the object that all its devices share.
-/// What the host does to run it is in Host/HostRound.cpp; how every device follows it, in NetCountManager.cpp.
+/// What the host does to run it is in Host/HostRound.cpp; how every device follows it, in
+/// NetCountManager.cpp.
 class NetCountManager : public net::SharedComponent {
 public:
     static inline scene::Ref<NetCountManager> instance;
