@@ -1,3 +1,4 @@
+#include "Relay/Descriptors.h"
 #include "Relay/Log.h"
 #include "Relay/Protocol/Address.h"
 #include "Relay/Server.h"
@@ -5,7 +6,6 @@
 #include <asio/signal_set.hpp>
 
 #include <iostream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -35,19 +35,9 @@ std::optional<tcp::endpoint> parseEndpoint(std::string_view text)
     return error ? std::nullopt : std::optional(tcp::endpoint(ip, address->port));
 }
 
-/// Every connection is a descriptor, and the usual soft limit is only 1024.
-void allowAllDescriptors()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
-
 void serve(const tcp::endpoint& endpoint)
 {
-    allowAllDescriptors();
+    relay::allowAllDescriptors();
     std::signal(SIGPIPE, SIG_IGN); // A log reader that goes away must not end the rooms.
 
     asio::io_context io(ASIO_CONCURRENCY_HINT_1);

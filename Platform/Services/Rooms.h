@@ -36,6 +36,8 @@ core::Answer<std::string> getJoinCode(const AllocationId& allocation);
 /// Takes any text, in either case. Fails if it names no open room with a free place.
 core::Answer<JoinedAllocation> joinAllocation(std::string_view code);
 
+// A transport's send() throws std::length_error for a message of more than 6,000 bytes.
+
 std::unique_ptr<net::Transport> hostTransport(const Allocation& allocation);
 std::unique_ptr<net::Transport> joinerTransport(const JoinedAllocation& allocation);
 

@@ -6,7 +6,7 @@
 
 namespace services {
 
-/// A device's connection to its room. send() throws std::length_error beyond relay::MaxPayload bytes.
+/// A device's connection to its room.
 class RelayTransport final : public net::Transport {
 public:
     enum class Role { Host, Joiner };
