@@ -6,7 +6,7 @@
 namespace relay {
 
 /// Joins the switchboard to real sockets and the real clock. It serves while the io_context runs.
-class Server : private Wires {
+class Server final : private Wires {
 public:
     /// Throws std::system_error if it can't listen there.
     Server(asio::io_context& io, const asio::ip::tcp::endpoint& address);

@@ -228,7 +228,8 @@ TEST_F(RelayRules, AHostThatPassesOnFloodAfterFloodIsNeverDropped)
         }
     };
 
-    for (std::size_t passedOn = 0; passedOn < 2 * limits::HostTraffic.burst;)
+    const auto hostsBurst = static_cast<std::size_t>(limits::HostTraffic.burst);
+    for (std::size_t passedOn = 0; passedOn < 2 * hostsBurst;)
         passedOn += others.size() * Name.size() * flood(bind(reserve()), Data{HostPeer, Name}, passOn);
     EXPECT_TRUE(isOpen(host));
 }

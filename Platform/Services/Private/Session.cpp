@@ -21,8 +21,12 @@ Session::~Session()
 {
     liveSession = nullptr;
     pending_.clear();
-    io_.restart();
-    io_.run_for(TimeToFlush);
+    try {
+        io_.restart();
+        io_.run_for(TimeToFlush);
+    } catch (const std::exception&) {
+        // The sockets close all the same, and the relay tells the room.
+    }
 }
 
 Session& Session::live()
