@@ -8,18 +8,18 @@ Item {
     property bool playing: false
     property vector3d angles
     property alias roll: view.roll
-    property int turnTime: 2000 // milliseconds until the tumble repeats
+    property real step: 5 // how fast it tumbles
     property real turn
 
     width: Theme.px(108)
     height: width
 
-    NumberAnimation on turn {
+    // Thirty steps a second are smooth enough for something so quick, at half the cost of an animation.
+    Timer {
         running: die.playing && die.visible
-        loops: Animation.Infinite
-        from: 0
-        to: 360
-        duration: die.turnTime
+        repeat: true
+        interval: 32
+        onTriggered: die.turn = (die.turn + die.step) % 360
     }
 
     DieView {

@@ -4,13 +4,12 @@
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
-/// Draws an ivory die turned by `angles`, in degrees about x, y and z. However it is turned, it stays
-/// inside the item. `roll` turns the picture, so that dice side by side don't lie alike.
+/// A square item that shows a die; `angles` and `roll` turn it as they do a die::Shape.
 class DieView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVector3D angles MEMBER m_angles NOTIFY poseChanged)
-    Q_PROPERTY(float roll MEMBER m_roll NOTIFY poseChanged)
+    Q_PROPERTY(QVector3D angles MEMBER angles_ NOTIFY poseChanged)
+    Q_PROPERTY(float roll MEMBER roll_ NOTIFY poseChanged)
 
 public:
     explicit DieView(QQuickItem* parent = nullptr);
@@ -21,6 +20,6 @@ signals:
     void poseChanged();
 
 private:
-    QVector3D m_angles;
-    float m_roll = 0;
+    QVector3D angles_;
+    float roll_ = 0;
 };

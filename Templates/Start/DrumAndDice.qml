@@ -16,6 +16,6 @@ Picture {
     }
 
     BigDie { x: Theme.px(112); y: Theme.px(44); angles: Qt.vector3d(0, 252, 0); roll: 16 }
-    BigDie { x: Theme.px(38); y: Theme.px(168); angles: Qt.vector3d(168, 16, 0); roll: -18 }
+    BigDie { x: Theme.px(38); y: Theme.px(168); angles: Qt.vector3d(168, -10, 0); roll: -18 }
     BigDie { x: Theme.px(192); y: Theme.px(176); angles: Qt.vector3d(0, 72, 0); roll: 34 }
 }
