@@ -1,0 +1,100 @@
+// Peers on raw sockets that say what the game never would.
+
+#include "Scripts/Multiplayer/NetworkString.h"
+#include "Tests/Scenarios/Forgery.h"
+#include "Tests/Scenarios/Room.h"
+#include "Tests/Support/RawPeer.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+using namespace forgery;
+using core::Bytes;
+
+class HostileJoiner : public Room {
+protected:
+    HostileJoiner() { intruder.join(code); }
+
+    void send(const Bytes& message) { intruder.send(relay::Data{relay::HostPeer, message}); }
+
+    Device& honest = newJoiner("An");
+    support::RawPeer intruder{relay.port()};
+};
+
+TEST_F(HostileJoiner, ItCanWriteOnlyItsOwnNameAndCallOnlyTheHost)
+{
+    const Bytes name = net::encoded(NetworkString("Giả"));
+    const std::vector<Bytes> forbidden{
+        change(RoundObject, net::encoded(5)),
+        change(HostPlayer, name),
+        change(FirstJoinerPlayer, name),
+        call(PayoutCall, net::encoded(1e6F)),
+        call(BetCall, {1, 0}),
+        call(42, {}),
+        spawnRoundObject(),
+        about(RoundObject, net::MessageKind::Despawn).bytes(),
+        {0xFF},
+    };
+    for (const Bytes& message : forbidden)
+        send(message);
+    send(change(FirstJoinerPlayer + 1, name));
+    ASSERT_TRUE(host.comesToShow("PlayerNameManager[2].text", "Giả"));
+    EXPECT_EQ(host.timesLogged("Refused a message from client 2"), std::ssize(forbidden));
+
+    intruder.send(relay::Data{1, call(PayoutCall, net::encoded(1e6F))});
+    playUntil(50);
+    for (Device& device : devices) {
+        EXPECT_EQ(device.text("PlayerNameManager[0].text"), "Chủ");
+        EXPECT_EQ(device.text("PlayerNameManager[1].text"), "An");
+        EXPECT_EQ(device.saved().Amount, 1'000'000);
+    }
+}
+
+TEST_F(HostileJoiner, ImpossibleBetsAreNotBookedAndARowKeepsItsFirstSide)
+{
+    const std::vector<Bytes> impossible{bet(0, 5),   bet(3, 5),        bet(1, -5),
+                                        bet(1, NAN), bet(2, INFINITY), bet(1, FLT_MAX)};
+    for (const Bytes& message : impossible)
+        send(message);
+    send(bet(1, 100));
+    send(bet(2, 50));
+    ASSERT_TRUE(host.comesToShow("XiuHostArea.tien", "50"));
+    EXPECT_EQ(host.timesLogged("Did not book"), std::ssize(impossible));
+    EXPECT_EQ(host.text("XiuHostArea.nguoi"), "0");
+    EXPECT_EQ(host.saved().Amount, 1'000'150);
+
+    host.tap("KetQuaControl.tai");
+    playUntil(10);
+    EXPECT_EQ(host.saved().Amount, 999'850);
+}
+
+TEST(HostileHost, AJoinerIgnoresImpossiblePayoutsAndSurvivesAnyResult)
+{
+    const support::RelayProcess relay;
+    support::RawPeer host(relay.port());
+    const std::string code = host.host();
+    Device joiner({.relay = relay.address()});
+    ASSERT_TRUE(joinRoom(joiner, code));
+    EXPECT_FALSE(joiner.canBetOn("Tai")) << "there is no round object yet";
+
+    const relay::PeerId peer = host.expect<relay::Joined>().peer;
+    const core::Vector3 nowhere{NAN, INFINITY, -FLT_MAX};
+    for (const Bytes& message :
+         {spawnRoundObject(), call(PayoutCall, net::encoded(-5.0F)), call(PayoutCall, net::encoded(NAN)),
+          call(PayoutCall, net::encoded(INFINITY)),
+          call(ResultCall, net::encoded(nowhere, nowhere, nowhere, INT32_MAX, INT32_MAX, -7)),
+          call(PayoutCall, net::encoded(5.0F))})
+        host.send(relay::Data{peer, message});
+
+    EXPECT_TRUE(joiner.comesToShow("PlayerCreditScript", "1,000,005"));
+    EXPECT_EQ(joiner.timesLogged("Ignored a payout"), 3);
+
+    // Its bet on the wire, byte for byte.
+    joiner.bet("Xiu", "1");
+    const core::ByteView sent = host.expect<relay::Data>().payload;
+    EXPECT_EQ(Bytes(sent.begin(), sent.end()), call(BetCall, {2, 0, 0, 0, 0, 0, 0x80, 0x3F}));
+}
+
+} // namespace
