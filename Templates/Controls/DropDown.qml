@@ -8,6 +8,8 @@ import TaiXiu
 T.ComboBox {
     id: box
 
+    readonly property int optionHeight: Theme.px(34)
+
     // The list floats above the whole scene, so it has to give way when an ad takes the focus.
     readonly property Item focusedItem: Window.activeFocusItem
     onFocusedItemChanged: popup.close()
@@ -30,7 +32,6 @@ T.ComboBox {
     }
     indicator: Picture {
         x: box.width - width - Theme.px(14)
-        y: Math.round((box.height - height) / 2)
         name: "chevron"
         size: 18
     }
@@ -41,7 +42,7 @@ T.ComboBox {
         required property string modelData
 
         width: box.popup.availableWidth
-        height: Theme.px(40)
+        height: box.optionHeight
         focusPolicy: Qt.NoFocus
         hoverEnabled: true
         background: Rectangle {
@@ -56,11 +57,9 @@ T.ComboBox {
         }
     }
     popup: T.Popup {
-        y: box.height + Theme.line
         width: box.width
-        height: box.count * Theme.px(40) + 2 * padding
+        height: box.count * box.optionHeight + 2 * padding
         padding: Theme.px(4)
-        bottomMargin: Theme.bannerHeight
         background: Plaque { upper: Theme.ivory; lower: Theme.ivory }
         contentItem: ListView {
             interactive: false

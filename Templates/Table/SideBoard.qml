@@ -20,6 +20,8 @@ Plaque {
     radius: Theme.px(20)
     upper: isTai ? Theme.lacquerLight : Theme.indigoLight
     lower: isTai ? Theme.lacquerDark : Theme.indigoDark
+    border.color: sideName.playing ? Theme.goldLight : Theme.gold
+    border.width: sideName.playing ? Theme.px(6) : Theme.line
 
     Cloud { x: Theme.px(8); y: Theme.px(38) }
     Cloud { x: board.width - width - Theme.px(8); y: Theme.px(38); mirror: true }
@@ -33,12 +35,13 @@ Plaque {
         y: Theme.px(8)
         side: board.side
         size: 126
+        transformOrigin: Item.Bottom
 
         SequentialAnimation on scale {
             running: sideName.playing && sideName.visible
             loops: Animation.Infinite
 
-            NumberAnimation { to: 1.25; duration: 380; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1.2; duration: 380; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 380; easing.type: Easing.InOutSine }
         }
     }
