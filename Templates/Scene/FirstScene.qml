@@ -14,12 +14,11 @@ Item {
     Script { name: "RewardedAdController" }
     Script { name: "ChupAnhScript" }
 
+    // Until the window has a size the unit stays 1, or every picture would be drawn twice at launch.
     Binding {
         target: Theme
         property: "unit"
-        value: Math.min(scene.width / Theme.designSize.width, scene.height / Theme.designSize.height)
-        when: scene.width > 0 && scene.height > 0
-        restoreMode: Binding.RestoreNone
+        value: Math.min(scene.width / Theme.designSize.width, scene.height / Theme.designSize.height) || 1
     }
 
     Rectangle {
