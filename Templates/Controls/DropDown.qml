@@ -31,7 +31,7 @@ T.ComboBox {
         font.bold: true
     }
     indicator: Picture {
-        x: box.width - width - Theme.px(14)
+        anchors { right: box.right; rightMargin: Theme.px(14); verticalCenter: box.verticalCenter }
         name: "chevron"
         size: 18
     }
