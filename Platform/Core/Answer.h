@@ -14,7 +14,7 @@ template <class T = std::monostate>
 class Answer {
 public:
     void succeed(T value = {}) { state_->value = std::move(value); }
-    void fail(std::exception_ptr error) { state_->error = std::move(error); }
+    void fail(const std::exception_ptr& error) { state_->error = error; }
 
     bool ready() const { return state_->value || state_->error; }
 

@@ -12,7 +12,7 @@ namespace core {
 namespace {
 
 constexpr std::size_t SignificantDigits = 7;
-constexpr std::size_t MoneyDecimals = 2;
+constexpr std::size_t GroupedDecimals = 2;
 constexpr std::size_t AllDecimals = 149; // enough to write the smallest float exactly
 
 /// A number as decimal digits, so that rounding sees a half as a half.
@@ -123,12 +123,12 @@ const Culture& Culture::system()
     return culture;
 }
 
-std::string moneyText(float value, const Culture& culture)
+std::string groupedText(float value, const Culture& culture)
 {
-    return write(value, MoneyDecimals, culture.thousands, culture);
+    return write(value, GroupedDecimals, culture.thousands, culture);
 }
 
-std::string moneyText(std::int32_t value, const Culture& culture)
+std::string groupedText(std::int32_t value, const Culture& culture)
 {
     return write(exactly(value), culture.thousands, culture);
 }

@@ -20,10 +20,10 @@ struct Culture {
 // What rounds to zero has no minus sign.
 
 /// Grouped in thousands, with at most two decimals: 1,234.5
-std::string moneyText(float value, const Culture& culture = Culture::system());
+std::string groupedText(float value, const Culture& culture = Culture::system());
 
 /// Grouped in thousands, every digit exact: 123,456,789
-std::string moneyText(std::int32_t value, const Culture& culture = Culture::system());
+std::string groupedText(std::int32_t value, const Culture& culture = Culture::system());
 
 /// Grouped in thousands, with no decimals. Zero is the empty text.
 std::string wholeText(float value, const Culture& culture = Culture::system());

@@ -6,9 +6,9 @@
 namespace net {
 namespace {
 
-// A busy peer may delay its own messages but not the frames.
-constexpr int EventsPerFrame = 512;
-constexpr int EventsAtShutdown = 65536;
+// A flooding peer may delay messages, but it can't stop the frames or keep the player from leaving.
+constexpr std::chrono::milliseconds TimePerFrame(40);
+constexpr std::chrono::milliseconds TimeAtShutdown(500);
 
 Config theConfig;
 std::unique_ptr<Session> theSession;
@@ -40,7 +40,7 @@ bool startClient(std::unique_ptr<Transport> transport)
 
 void shutdown()
 {
-    if (theSession && theSession->receive(EventsAtShutdown))
+    if (theSession && theSession->receive(TimeAtShutdown))
         theSession->sendChanges();
     theSession.reset();
 }
@@ -64,7 +64,7 @@ scene::Object playerObject(ClientId client)
 
 void receiveMessages()
 {
-    if (theSession && !theSession->receive(EventsPerFrame)) {
+    if (theSession && !theSession->receive(TimePerFrame)) {
         core::log("The connection to the room has ended.");
         theSession.reset();
     }

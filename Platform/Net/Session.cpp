@@ -185,9 +185,10 @@ void Session::sendChange(const SharedComponent& component, std::uint8_t index, C
     }
 }
 
-bool Session::receive(int maxEvents)
+bool Session::receive(std::chrono::milliseconds allowance)
 {
-    for (int count = 0; count < maxEvents; ++count) {
+    const auto deadline = std::chrono::steady_clock::now() + allowance;
+    while (std::chrono::steady_clock::now() < deadline) {
         const std::optional<TransportEvent> event = transport_->receive();
         if (!event)
             break;

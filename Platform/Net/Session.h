@@ -29,8 +29,8 @@ public:
                   const std::optional<std::vector<ClientId>>& targets);
     void sendChanges();
 
-    /// Handles at most that many events. False once the room is lost.
-    bool receive(int maxEvents);
+    /// Handles what has arrived, for no longer than that much real time. False once the room is lost.
+    bool receive(std::chrono::milliseconds allowance);
 
 private:
     struct Shared {

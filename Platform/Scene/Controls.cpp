@@ -43,6 +43,9 @@ void Label::setText(std::string_view text) const
 
 void Control::setInteractable(bool interactable) const
 {
+    // Or a field would take the keys back when it opens again, even under a pop-up.
+    if (!interactable)
+        Node::itemOf(*this).setFocus(false);
     Node::write(*this, "enabled", interactable);
 }
 

@@ -72,7 +72,7 @@ void BetArea::PlaceBet(float stake)
     BeforeBet();
     BienToanCuc::DatCuoc.CuaDat = side().cuadat;
     BienToanCuc::DatCuoc.SoTien += stake;
-    MinhDatText.setText(core::moneyText(BienToanCuc::DatCuoc.SoTien));
+    MinhDatText.setText(core::groupedText(BienToanCuc::DatCuoc.SoTien));
     OtherArea().SetOpen(false);
     BienToanCuc::ConfigModels.Amount -= stake;
     PlayerCreditScript::instance->UpdateCredit();

@@ -24,5 +24,5 @@ scene::Routine PlayerCreditScript::GetCreditDelay()
 
 void PlayerCreditScript::SetPlayerCredit()
 {
-    object<scene::Label>().setText(core::moneyText(BienToanCuc::ConfigModels.Amount));
+    object<scene::Label>().setText(core::groupedText(BienToanCuc::ConfigModels.Amount));
 }

@@ -7,7 +7,7 @@ class EnterRoomCode : public StartScreenPanel {
 public:
     static inline scene::Ref<EnterRoomCode> instance;
 
-    /// Opens the room, or tells the player and stays open. The code goes to the relay exactly as typed.
+    /// Opens the room, or tells the player and stays open. The code is not trimmed or checked here.
     scene::Routine JoinRelay(std::string code);
 
 private:

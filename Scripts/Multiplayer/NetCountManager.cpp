@@ -67,25 +67,25 @@ void NetCountManager::CountNetChange(std::int32_t, std::int32_t newValue)
 void NetCountManager::RandomTienTaiChange(std::int32_t, std::int32_t newValue)
 {
     if (TaiClientArea::instance)
-        TaiClientArea::instance->RandomTien.setText(core::moneyText(newValue));
+        TaiClientArea::instance->RandomTien.setText(core::groupedText(newValue));
 }
 
 void NetCountManager::RandomTienXiuChange(std::int32_t, std::int32_t newValue)
 {
     if (XiuClientArea::instance)
-        XiuClientArea::instance->RandomTien.setText(core::moneyText(newValue));
+        XiuClientArea::instance->RandomTien.setText(core::groupedText(newValue));
 }
 
 void NetCountManager::RandomNguoiTaiChange(std::int32_t, std::int32_t newValue)
 {
     if (TaiClientArea::instance)
-        TaiClientArea::instance->RandomNguoi.setText(core::moneyText(newValue));
+        TaiClientArea::instance->RandomNguoi.setText(core::groupedText(newValue));
 }
 
 void NetCountManager::RandomNguoiXiuChange(std::int32_t, std::int32_t newValue)
 {
     if (XiuClientArea::instance)
-        XiuClientArea::instance->RandomNguoi.setText(core::moneyText(newValue));
+        XiuClientArea::instance->RandomNguoi.setText(core::groupedText(newValue));
 }
 
 void NetCountManager::AdCountChange(std::int32_t, std::int32_t newValue)

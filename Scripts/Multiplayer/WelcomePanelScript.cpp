@@ -25,6 +25,7 @@ void WelcomePanelScript::bind(scene::Fields& fields)
     fields.bind("Join", Join);
     fields.bind("WatchAd", WatchAd);
     fields.bind("SinglePlayerTemplate", SinglePlayerTemplate);
+    fields.bindOptional("EnterRoomCodeTemplate", EnterRoomCodeTemplate);
 }
 
 void WelcomePanelScript::start()

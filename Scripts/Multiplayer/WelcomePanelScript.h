@@ -29,4 +29,5 @@ private:
     scene::Button Join;
     scene::Button WatchAd;
     scene::Template SinglePlayerTemplate;
+    scene::Template EnterRoomCodeTemplate; // held only: the start screen carries the code panel itself
 };

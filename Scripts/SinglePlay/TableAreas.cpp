@@ -26,8 +26,8 @@ scene::Routine TableArea::FakeDataByTime()
         co_await scene::seconds(1);
         people += static_cast<float>(core::randomIn(NewPeople));
         money += core::randomIn(NewMoney);
-        RandomTien.setText(core::moneyText(money));
-        RandomNguoi.setText(core::moneyText(people));
+        RandomTien.setText(core::groupedText(money));
+        RandomNguoi.setText(core::groupedText(people));
     }
 }
 

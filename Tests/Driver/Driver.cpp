@@ -22,9 +22,9 @@ void expect(bool condition, const QString& complaint)
 
 QQuickItem& shownItem(const QString& name)
 {
-    draw();
     QQuickItem& item = itemNamed(name);
     expect(isShown(item), name + " is not shown");
+    draw();
     return item;
 }
 
@@ -73,6 +73,10 @@ QJsonObject Driver::run(const QString& line)
         return get(rest);
     if (command == "property")
         return {{"value", itemNamed(first).property(qPrintable(afterFirst)).toString()}};
+    if (command == "centre") {
+        const QPoint centre = centreOf(shownItem(rest)).toPoint();
+        return {{"x", centre.x()}, {"y", centre.y()}};
+    }
 
     if (command == "advance") {
         advanceBy(rest);
@@ -161,8 +165,11 @@ void Driver::choose(const QString& name, const QString& index)
     const int option = index.toInt(&isNumber);
     expect(isNumber && option >= 0 && option < list.property("count").toInt(),
            name + " has no option " + index);
-    if (list.isEnabled())
+    tap(list);
+    if (auto* options = list.property("popup").value<QObject*>(); options->property("visible").toBool()) {
         list.setProperty("currentIndex", option);
+        options->setProperty("visible", false);
+    }
     pass({});
 }
 

@@ -21,9 +21,14 @@ void draw()
     static_cast<QObject&>(scene::World::get().window()).event(&request);
 }
 
+QPointF centreOf(const QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width(), item.height()) / 2);
+}
+
 void tap(const QQuickItem& item)
 {
-    const QPointF centre = item.mapToScene(QPointF(item.width(), item.height()) / 2);
+    const QPointF centre = centreOf(item);
     const QPointF onScreen = item.window()->mapToGlobal(centre);
     send(QMouseEvent(QEvent::MouseButtonPress, centre, onScreen, Qt::LeftButton, Qt::LeftButton, {}));
     send(QMouseEvent(QEvent::MouseButtonRelease, centre, onScreen, Qt::LeftButton, Qt::NoButton, {}));

@@ -8,6 +8,8 @@ namespace driver {
 /// Lays out and draws what has changed, as the window would before a player could see it.
 void draw();
 
+QPointF centreOf(const QQuickItem& item);
+
 /// Presses and releases at the item's centre, whatever lies there.
 void tap(const QQuickItem& item);
 

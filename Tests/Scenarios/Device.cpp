@@ -20,6 +20,11 @@ QJsonObject checked(QJsonObject answer)
 
 } // namespace
 
+int occurrences(const std::string& text, const std::string& piece)
+{
+    return static_cast<int>(QByteArray::fromStdString(text).count(piece.c_str()));
+}
+
 Device::Device(Setup setup) : setup_(std::move(setup))
 {
     if (setup_.settings)
@@ -106,6 +111,12 @@ std::string Device::property(const std::string& name, const std::string& propert
     return checked(ask("property " + name + " " + property)).value("value").toString().toStdString();
 }
 
+std::pair<int, int> Device::centreOf(const std::string& name)
+{
+    const QJsonObject answer = checked(ask("centre " + name));
+    return {answer["x"].toInt(), answer["y"].toInt()};
+}
+
 testing::AssertionResult Device::comesToShow(const std::string& name, const std::string& text)
 {
     if (waitFor([&] { return count(name) > 0 && this->text(name) == text; }))
@@ -118,11 +129,6 @@ testing::AssertionResult Device::comesToLog(const std::string& text, int times)
     if (waitFor([&] { return timesLogged(text) >= times; }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the log is:\n" << log();
-}
-
-int Device::timesLogged(const std::string& text)
-{
-    return static_cast<int>(QByteArray::fromStdString(log()).count(text.c_str()));
 }
 
 bool Device::closeAd()

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+int occurrences(const std::string& text, const std::string& piece);
+
 /// One player's device: a taixiu-driver with a data folder of its own.
 /// It fails the test if the game crashes, leaks, warns from QML or throws into the frame loop.
 class Device {
@@ -49,6 +51,7 @@ public:
     bool shown(const std::string& name) { return get(name).shown; }
     bool enabled(const std::string& name) { return get(name).enabled; }
     std::string property(const std::string& name, const std::string& property);
+    std::pair<int, int> centreOf(const std::string& name);
 
     /// Runs frames of no length until the condition holds.
     template <class Condition>
@@ -84,7 +87,7 @@ public:
 
     support::ChildProcess& process() { return driver_.value(); }
     std::string log() { return process().log(); }
-    int timesLogged(const std::string& text);
+    int timesLogged(const std::string& text) { return occurrences(log(), text); }
 
 private:
     class QJsonObject ask(const std::string& command);

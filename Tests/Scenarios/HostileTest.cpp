@@ -70,23 +70,39 @@ TEST_F(HostileJoiner, ImpossibleBetsAreNotBookedAndARowKeepsItsFirstSide)
     EXPECT_EQ(host.saved().Amount, 999'850);
 }
 
-TEST(HostileHost, AJoinerIgnoresImpossiblePayoutsAndSurvivesAnyResult)
+class HostileHost : public testing::Test {
+protected:
+    void send(const Bytes& message) { host.send(relay::Data{peer, message}); }
+
+    support::RelayProcess relay;
+    support::RawPeer host{relay.port()};
+    Device joiner{{.relay = relay.address()}};
+    bool joined = joinRoom(joiner, host.host());
+    relay::PeerId peer = host.expect<relay::Joined>().peer;
+};
+
+TEST_F(HostileHost, AFloodCannotKeepAJoinerFromLeaving)
 {
-    const support::RelayProcess relay;
-    support::RawPeer host(relay.port());
-    const std::string code = host.host();
-    Device joiner({.relay = relay.address()});
-    ASSERT_TRUE(joinRoom(joiner, code));
+    // Handling all of these at once would take hours.
+    for (int pair = 0; pair < 20'000; ++pair) {
+        send(spawnRoundObject());
+        send(about(RoundObject, net::MessageKind::Despawn).bytes());
+    }
+    joiner.leave();
+    EXPECT_TRUE(joiner.shown("WelcomePanelScript"));
+}
+
+TEST_F(HostileHost, AJoinerIgnoresImpossiblePayoutsAndSurvivesAnyResult)
+{
     EXPECT_FALSE(joiner.canBetOn("Tai")) << "there is no round object yet";
 
-    const relay::PeerId peer = host.expect<relay::Joined>().peer;
     const core::Vector3 nowhere{NAN, INFINITY, -FLT_MAX};
     for (const Bytes& message :
          {spawnRoundObject(), call(PayoutCall, net::encoded(-5.0F)), call(PayoutCall, net::encoded(NAN)),
           call(PayoutCall, net::encoded(INFINITY)),
           call(ResultCall, net::encoded(nowhere, nowhere, nowhere, INT32_MAX, INT32_MAX, -7)),
           call(PayoutCall, net::encoded(5.0F))})
-        host.send(relay::Data{peer, message});
+        send(message);
 
     EXPECT_TRUE(joiner.comesToShow("PlayerCreditScript", "1,000,005"));
     EXPECT_EQ(joiner.timesLogged("Ignored a payout"), 3);

@@ -53,6 +53,16 @@ TEST_F(Screens, TheTopBarStaysInReachAndLeavingTakesThePopUpsAlong)
     EXPECT_TRUE(player.shown("WelcomePanelScript"));
 }
 
+TEST_F(Screens, AStakeFieldThatOpensAgainUnderAPopUpTakesNoKeys)
+{
+    player.type("TaiAreaScript.StakeInput", "5");
+    player.advance(40);
+    player.tap("TopControlScript.Shop");
+    player.advance(20);
+    player.run("key space");
+    EXPECT_EQ(player.text("TaiAreaScript.StakeInput"), "0");
+}
+
 TEST_F(Screens, ANameIsSavedExactlyAsTypedAndCancellingKeepsTheOldOne)
 {
     for (const std::string& name : {std::string(), std::string(300, 'a'), std::string(" <b>Bảy Lúa</b> 🎲")}) {

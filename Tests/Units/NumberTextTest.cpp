@@ -30,13 +30,13 @@ TEST(NumberText, MoneyIsRoundedToSevenDigitsAndThenToTwoDecimals)
         {FLT_TRUE_MIN, "0"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(core::moneyText(value, English), text);
+        EXPECT_EQ(core::groupedText(value, English), text);
 }
 
 TEST(NumberText, IntegersAreExactAndWholeTextHasNoZero)
 {
-    EXPECT_EQ(core::moneyText(123'456'789, English), "123,456,789");
-    EXPECT_EQ(core::moneyText(INT32_MIN, English), "-2,147,483,648");
+    EXPECT_EQ(core::groupedText(123'456'789, English), "123,456,789");
+    EXPECT_EQ(core::groupedText(INT32_MIN, English), "-2,147,483,648");
     EXPECT_EQ(core::wholeText(12.5F, English), "13");
     EXPECT_EQ(core::wholeText(-0.4F, English), "");
     EXPECT_EQ(core::plainText(100'000, English), "100000");
@@ -44,11 +44,11 @@ TEST(NumberText, IntegersAreExactAndWholeTextHasNoZero)
 
 TEST(NumberText, EveryCultureReadsBackWhatItWrote)
 {
-    EXPECT_EQ(core::moneyText(-12'345.5F, Vietnamese), "-12.345,5");
-    EXPECT_EQ(core::moneyText(-12'345.5F, French), "-12\u202F345,5");
+    EXPECT_EQ(core::groupedText(-12'345.5F, Vietnamese), "-12.345,5");
+    EXPECT_EQ(core::groupedText(-12'345.5F, French), "-12\u202F345,5");
     for (const core::Culture& culture : {English, Vietnamese, French})
         for (const float value : {0.0F, 0.25F, -12'345.5F, 1'234'567.0F})
-            EXPECT_EQ(core::readNumber(core::moneyText(value, culture), culture), value);
+            EXPECT_EQ(core::readNumber(core::groupedText(value, culture), culture), value);
     EXPECT_EQ(core::readNumber("1,000", Vietnamese), 1);
 }
 

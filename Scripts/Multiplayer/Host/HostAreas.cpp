@@ -22,8 +22,8 @@ void HostArea::start()
 
 void HostArea::ShowTotals(std::int32_t people, float money)
 {
-    nguoi.setText(core::moneyText(people));
-    tien.setText(core::moneyText(money));
+    nguoi.setText(core::groupedText(people));
+    tien.setText(core::groupedText(money));
 }
 
 void HostArea::OpenList()

@@ -32,5 +32,5 @@ void ListItemScript::start()
 {
     playernameText.setText(playername);
     cuadatText.setText(cuadat);
-    sotienText.setText(core::moneyText(sotien));
+    sotienText.setText(core::groupedText(sotien));
 }
