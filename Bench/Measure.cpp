@@ -6,6 +6,19 @@
 #include <string>
 
 namespace bench {
+namespace {
+
+double memoryKiB(pid_t process, const std::string& row)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word;) {
+        if (word == row && status >> word)
+            return std::stod(word);
+    }
+    throw std::runtime_error("can't read the memory of a process");
+}
+
+} // namespace
 
 double cpuSeconds(pid_t process)
 {
@@ -16,14 +29,14 @@ double cpuSeconds(pid_t process)
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+double residentMemoryKiB(pid_t process)
+{
+    return memoryKiB(process, "VmRSS:");
+}
+
 double peakMemoryKiB(pid_t process)
 {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:" && status >> word)
-            return std::stod(word);
-    }
-    throw std::runtime_error("can't read the memory of a process");
+    return memoryKiB(process, "VmHWM:");
 }
 
 double percentile(std::vector<double> samples, double percent)

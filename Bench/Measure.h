@@ -8,6 +8,8 @@ namespace bench {
 /// The processor time that the process has used so far, in its own code and in the kernel.
 double cpuSeconds(pid_t process);
 
+double residentMemoryKiB(pid_t process);
+
 /// The most memory that the process has had resident at once.
 double peakMemoryKiB(pid_t process);
 

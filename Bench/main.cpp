@@ -1,3 +1,4 @@
+#include "Bench/GameBenchmarks.h"
 #include "Bench/RelayBenchmarks.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ struct Benchmark {
 };
 
 constexpr std::array Benchmarks = {
+    Benchmark{"launch", "the game beside a bare Qt Quick window with one label", bench::launchTime},
+    Benchmark{"memory", "a visit to every screen in a real window", bench::peakMemory},
+    Benchmark{"cpu", "the game's processor time in a real window", bench::cpuUse},
+    Benchmark{"response", "a bet beside a bare atomic save, and single frames", bench::responsiveness},
+    Benchmark{"growth", "memory over a long run, after warm-up", bench::memoryGrowth},
     Benchmark{"relay-load", "the relay with 250 and 2,500 full rooms at game traffic", bench::relayLoad},
     Benchmark{"relay-round-trip", "joiner to host and back through the relay", bench::relayRoundTrip},
 };

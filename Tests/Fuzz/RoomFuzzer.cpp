@@ -1,0 +1,131 @@
+// The whole game in a room whose other devices say whatever the fuzzer likes.
+// Built twice: with FUZZ_AS_HOST true and false.
+
+#include "App/Game.h"
+#include "Platform/Net/Network.h"
+#include "Scripts/DungChung/BienToanCuc.h"
+#include "Scripts/DungChung/GameManager.h"
+#include "Scripts/Multiplayer/NetCountManager.h"
+#include "Scripts/Multiplayer/NetworkString.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
+#include <deque>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using Event = net::TransportEvent;
+
+struct ScriptedTransport : net::Transport {
+    bool start() override { return true; }
+    bool isOpen() const override { return true; }
+    void send(net::ClientId, core::ByteView) override {}
+
+    std::optional<Event> receive() override
+    {
+        if (waiting.empty())
+            return std::nullopt;
+        Event first = std::move(waiting.front());
+        waiting.pop_front();
+        return first;
+    }
+
+    std::deque<Event> waiting;
+};
+
+/// One game serves every input: opening it takes far longer than a room does.
+class Victim {
+public:
+    Victim()
+    {
+        GameManager::instance->DeleteConfig(); // no saves, for speed
+        BienToanCuc::IsHost = FUZZ_AS_HOST;
+        BienToanCuc::PlayMode = FUZZ_AS_HOST ? BienToanCuc::PLAY_MODE::HOST : BienToanCuc::PLAY_MODE::JOIN;
+        enterRoom();
+        scene::Template::load("MultiplayerCanvas").create(scene::findByTag("MainCamera"));
+        driver_.run("advance 2");
+        net::shutdown();
+    }
+
+    /// False if the frame loop had to catch an error or the balance is no longer a number.
+    bool survives(core::ByteReader input)
+    {
+        std::ostringstream log;
+        std::streambuf* const terminal = std::cerr.rdbuf(log.rdbuf());
+
+        BienToanCuc::ConfigModels.Amount = 1'000'000;
+        ScriptedTransport& peers = enterRoom();
+        if (FUZZ_AS_HOST) {
+            net::spawn(scene::Template::load("RoundObject"));
+            driver_.run("advance 0");
+            NetCountManager::instance->Countdown();
+        }
+        try {
+            for (int step = 0; step < 32; ++step)
+                takeStep(input, peers);
+        } catch (const core::MalformedBytes&) { // the input has ended
+        }
+        net::shutdown();
+        driver_.run("advance 0");
+
+        std::cerr.rdbuf(terminal);
+        const bool sound = log.str().find("uncaught") == std::string::npos &&
+                           std::isfinite(BienToanCuc::ConfigModels.Amount);
+        if (!sound)
+            std::cerr << log.str();
+        return sound;
+    }
+
+private:
+    static ScriptedTransport& enterRoom()
+    {
+        auto transport = std::make_unique<ScriptedTransport>();
+        ScriptedTransport& peers = *transport;
+        (FUZZ_AS_HOST ? net::startHost : net::startClient)(std::move(transport));
+        return peers;
+    }
+
+    void takeStep(core::ByteReader& input, ScriptedTransport& peers)
+    {
+        enum Step { Message, MessageWithName, Arrival, Departure, Wait, Steps };
+        const auto choice = input.number<std::uint8_t>();
+        const int step = choice % (FUZZ_AS_HOST ? Steps : Arrival);
+        const net::ClientId peer = FUZZ_AS_HOST ? 1 + choice / Steps % 3 : net::HostId;
+
+        if (step == Wait) {
+            for (int frame = 0; frame < 52; ++frame) // twice gets past the draw
+                game_.stage().runFrame(scene::Stage::LongestFrame);
+        } else if (step == Arrival || step == Departure) {
+            peers.waiting.push_back({step == Arrival ? Event::Kind::Joined : Event::Kind::Left, peer});
+        } else {
+            constexpr std::size_t BytesBeforeAName = 7;
+            const core::ByteView start = input.raw(input.number<std::uint8_t>() % 64);
+            core::Bytes bytes(start.begin(), start.end());
+            if (step == MessageWithName) // a length that the fuzzer would hardly hit
+                bytes.resize(BytesBeforeAName + NetworkString::Size, choice);
+            peers.waiting.push_back({Event::Kind::Message, peer, bytes});
+        }
+    }
+
+    support::TempFolder folder_;
+    bool offscreen_ = qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argumentCount_ = 0;
+    QGuiApplication application_{argumentCount_, nullptr};
+    Game game_{{folder_.path(), folder_.path(), {"127.0.0.1", 1}}};
+    driver::Driver driver_{game_.stage()};
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static auto* const victim = new Victim; // never freed: Qt can't be shut down after main
+    if (!victim->survives(core::ByteReader({data, size})))
+        std::abort();
+    return 0;
+}
