@@ -84,20 +84,25 @@ void measureSpin(driver::Driver& player, Report& report)
 {
     player.run("resize 1920 1080");
     player.run("advance 45");
+    const QQuickItem& die = driver::itemNamed("XucXacManager.a1");
     std::vector<double> frames;
     for (int round = 0; round < 4; ++round) {
         driver::draw();
-        require(driver::itemNamed("XucXacManager.a1").property("playing").toBool(), "the dice lie still");
         for (int frame = 0; frame < 250; ++frame) {
-            frames.push_back(millisecondsOf([&] {
+            std::this_thread::sleep_for(16ms);
+            const QVariant before = die.property("turn");
+            const double took = millisecondsOf([&] {
                 player.run("advance 0.016");
                 driver::draw();
-            }));
+            });
+            if (die.property("turn") != before) // the frames between two steps of the tumble draw nothing
+                frames.push_back(took);
         }
         player.run("advance 56");
         if (driver::isShown(driver::itemNamed("Ad.close")))
             player.run("tap Ad.close");
     }
+    require(frames.size() > 200, "the dice hardly moved");
     report.add({"frame while the dice spin at 1920x1080, 99%", "ms", percentile(frames, 99), {}, 16});
 }
 
@@ -147,13 +152,15 @@ void cpuUse(Report& report)
     const support::RelayProcess relay;
     WindowedGame game(relay.address());
     const pid_t process = game.process().id();
-    report.add({"start screen", "% of a core", percentOfACore(process, Clock::now() + 1s, 15s), {}, 1});
+    report.add(
+        {"share of a core on the start screen", "%", percentOfACore(process, Clock::now() + 1s, 15s), {}, 1});
 
     const auto opened = Clock::now();
     game.enterBy("WelcomePanelScript.SinglePlay");
     game.type("TaiAreaScript.StakeInput", "1000"); // its caret blinks from now on
-    report.add({"betting", "% of a core", percentOfACore(process, opened + 5s, 30s), {}, 2});
-    report.add({"dice spinning", "% of a core", percentOfACore(process, opened + 45500ms, 4s), {}, 12});
+    report.add({"share of a core while betting", "%", percentOfACore(process, opened + 5s, 30s), {}, 2});
+    report.add(
+        {"share of a core while the dice spin", "%", percentOfACore(process, opened + 45500ms, 4s), {}, 12});
 }
 
 // Here the game runs inside this program, which can then time single frames.

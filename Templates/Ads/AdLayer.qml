@@ -36,6 +36,6 @@ Item {
         anchors.fill: parent
         scale: 0
         // The layer takes the focus and not the ad, which is a button that the space key would press.
-        onVisibleChanged: if (visible) adLayer.forceActiveFocus()
+        onVisibleChanged: adLayer.focus = visible
     }
 }

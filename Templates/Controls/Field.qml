@@ -14,6 +14,7 @@ T.TextField {
     selectionColor: Theme.lacquerLight
     selectedTextColor: Theme.ivory
     selectByMouse: true
+    activeFocusOnTab: false // the Tab key would also reach fields that a pop-up covers
     font.family: Theme.fontFamily
     font.pixelSize: Theme.largeText
     font.bold: true

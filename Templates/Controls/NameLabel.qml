@@ -7,4 +7,5 @@ Label {
     wrapMode: Text.WrapAnywhere
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignLeft
+    clip: true // accents can be piled up without end
 }

@@ -18,7 +18,6 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.scrim
-    onVisibleChanged: if (visible) raise()
     Component.onCompleted: raise()
 
     Blocker {}

@@ -10,7 +10,13 @@ FormPage {
         Captioned {
             caption: "Tài khoản nhận"
 
-            Field { id: account; width: parent.width; placeholderText: "Nhập số tài khoản" }
+            Field {
+                id: account
+
+                width: parent.width
+                placeholderText: "Nhập số tài khoản"
+                Keys.onTabPressed: amount.forceActiveFocus()
+            }
         },
         Captioned {
             caption: "Số tiền"
@@ -19,6 +25,7 @@ FormPage {
                 id: amount
 
                 width: parent.width
+                Keys.onBacktabPressed: account.forceActiveFocus()
 
                 Script { name: "TachSo"; fields: ({ inputField: amount }) }
             }

@@ -23,7 +23,15 @@ Item {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
     }
 
-    TopBar { id: topBar; width: parent.width; popups: popupHolder }
+    TopBar {
+        id: topBar
+
+        width: parent.width
+        popups: popupHolder
+        // Either dialog may be open already, under a later pop-up.
+        nameButton.onClicked: nameDialog.raise()
+        adButton.onClicked: adDialog.raise()
+    }
 
     Item {
         id: popupHolder
@@ -31,7 +39,7 @@ Item {
         anchors { fill: parent; topMargin: topBar.height }
         z: 1
 
-        NameDialog {}
-        WatchAdDialog {}
+        NameDialog { id: nameDialog }
+        WatchAdDialog { id: adDialog }
     }
 }

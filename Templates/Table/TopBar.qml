@@ -7,6 +7,8 @@ Rectangle {
     id: bar
 
     required property Item popups
+    readonly property alias nameButton: playerName
+    readonly property alias adButton: watchAd
 
     height: Theme.px(62)
     gradient: Gradient {
@@ -21,7 +23,7 @@ Rectangle {
         spacing: Theme.gap
 
         TopBarButton { id: leave; text: "Rời bàn"; picture: "exit" }
-        NameButton { anchors.verticalCenter: parent.verticalCenter }
+        NameButton { id: playerName; anchors.verticalCenter: parent.verticalCenter }
         Balance { anchors.verticalCenter: parent.verticalCenter }
     }
 

@@ -53,6 +53,15 @@ TEST_F(Screens, TheTopBarStaysInReachAndLeavingTakesThePopUpsAlong)
     EXPECT_TRUE(player.shown("WelcomePanelScript"));
 }
 
+TEST_F(Screens, ADialogThatIsAskedForAgainComesToTheFront)
+{
+    player.tap("TopControlScript.VideoAd");
+    player.tap("TopControlScript.LuatChoi");
+    player.tap("TopControlScript.VideoAd");
+    player.tap("ConfirmAd.No");
+    EXPECT_FALSE(player.shown("ConfirmAd"));
+}
+
 TEST_F(Screens, AStakeFieldThatOpensAgainUnderAPopUpTakesNoKeys)
 {
     player.type("TaiAreaScript.StakeInput", "5");
