@@ -5,9 +5,13 @@
 #include "Platform/Scene/Internal/Node.h"
 #include "Platform/Scene/Internal/World.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QTimer>
+
+#include <thread>
 
 namespace scene {
 namespace {
@@ -43,6 +47,13 @@ Stage::~Stage() = default;
 
 void Stage::open(const std::string& firstScene)
 {
+    // Qt's lists of fonts and picture formats are slow to make, and this thread would otherwise make them
+    // only after it has waited for the templates to load.
+    const std::jthread warmUp([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    });
+
     Window& window = world_->window();
     Node::itemOf(root()).setSize(window.size()); // or the scene would be laid out twice
     Template::load(firstScene).create(root());
