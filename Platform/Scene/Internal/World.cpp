@@ -38,6 +38,9 @@ World::~World()
     scheduler_.clear();
     components_.clear();
     qDeleteAll(window_.contentItem()->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
+    // The software renderer frees the textures of pictures only in a frame, so it gets a last, unseen one.
+    window_.releaseResources();
+    window_.grabWindow();
     theWorld = nullptr;
 }
 
