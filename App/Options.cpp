@@ -18,7 +18,7 @@ std::filesystem::path folderIn(const QCommandLineParser& parser, const QCommandL
 QCommandLineOption optionWithDefault(const char* name, const char* value, const QString& meaning,
                                      const QString& fallback)
 {
-    return QCommandLineOption(name, meaning + " Default: " + fallback, value, fallback);
+    return {name, meaning + " Default: " + fallback, value, fallback};
 }
 
 } // namespace

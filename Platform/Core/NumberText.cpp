@@ -27,7 +27,7 @@ struct Decimal {
         if (count >= digits.size())
             return;
         bool carry = digits[count] >= '5';
-        digits.replace(count, std::string::npos, digits.size() - count, '0');
+        std::fill(digits.begin() + static_cast<std::ptrdiff_t>(count), digits.end(), '0');
         while (carry) {
             char& digit = digits[--count];
             carry = digit == '9';

@@ -8,7 +8,7 @@ namespace {
 
 // A flooding peer may delay messages, but it can't stop the frames or keep the player from leaving.
 constexpr std::chrono::milliseconds TimePerFrame(40);
-constexpr std::chrono::milliseconds TimeAtShutdown(500);
+constexpr std::chrono::milliseconds TimeAtShutdown(2000);
 
 Config theConfig;
 std::unique_ptr<Session> theSession;

@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Net/RemoteCall.h"
 #include "Platform/Net/Replicated.h"
+#include "Platform/Scene/Guard.h"
 
 #include <algorithm>
 
@@ -40,8 +41,10 @@ Session::Session(Role role, Config config, std::unique_ptr<Transport> transport)
 
 Session::~Session()
 {
-    while (!objects_.empty())
-        remove(objects_.begin()->first);
+    scene::guarded("the end of a room", [this] {
+        while (!objects_.empty())
+            remove(objects_.begin()->first);
+    });
 }
 
 scene::Object Session::playerObject(ClientId client) const

@@ -7,16 +7,16 @@
 
 namespace net {
 
-void SharedComponent::addValue(std::string name, ReplicatedValue& value)
+void SharedComponent::addValue(const std::string& name, ReplicatedValue& value)
 {
-    value.name_ = std::string(typeName()) + '.' + std::move(name);
+    value.name_ = std::string(typeName()) + '.' + name;
     value.component_ = this;
     values_.push_back(&value);
 }
 
-void SharedComponent::adopt(std::string name, std::uint32_t id, RemoteCall& call)
+void SharedComponent::adopt(const std::string& name, std::uint32_t id, RemoteCall& call)
 {
-    call.name_ = std::string(typeName()) + '.' + std::move(name);
+    call.name_ = std::string(typeName()) + '.' + name;
     call.id_ = id;
     call.component_ = this;
     calls_.push_back(&call);

@@ -27,14 +27,14 @@ protected:
     virtual void registerValues() {}
     virtual void registerCalls() {}
 
-    void addValue(std::string name, ReplicatedValue& value);
+    void addValue(const std::string& name, ReplicatedValue& value);
 
     /// `body` runs where the call arrives.
     template <class Call>
-    void addCall(std::string name, std::uint32_t id, Call& call, typename Call::Body body)
+    void addCall(const std::string& name, std::uint32_t id, Call& call, typename Call::Body body)
     {
         call.body_ = std::move(body);
-        adopt(std::move(name), id, call);
+        adopt(name, id, call);
     }
 
 private:
@@ -42,7 +42,7 @@ private:
     friend class ReplicatedValue;
     friend class Session;
 
-    void adopt(std::string name, std::uint32_t id, RemoteCall& call);
+    void adopt(const std::string& name, std::uint32_t id, RemoteCall& call);
 
     Session* session_ = nullptr; // while the object is in a room
     ObjectId objectId_ = 0;

@@ -15,12 +15,13 @@ namespace {
 void listen(const Object& control, const char* signal, Ref<Component> owner, std::function<void()> handler)
 {
     QQuickItem& item = Node::itemOf(control);
-    auto* link = new SignalLink(&item, [owner = std::move(owner), handler = std::move(handler)] {
+    auto link = std::make_unique<SignalLink>([owner = std::move(owner), handler = std::move(handler)] {
         if (owner)
             guarded("a handler of " + owner->name(), handler);
     });
-    if (!QObject::connect(&item, signal, link, SLOT(run())))
+    if (!QObject::connect(&item, signal, link.get(), SLOT(run())))
         throw SceneError("the object is not the kind of control that its script expects");
+    link.release()->setParent(&item);
 }
 
 std::string textOf(const Object& object, const char* property)

@@ -14,7 +14,7 @@ void PlayerNameManager::start()
     netname.onChange(std::bind_front(&PlayerNameManager::NetNameChange, this));
 }
 
-void PlayerNameManager::NetNameChange(const NetworkString&, const NetworkString& newValue)
+void PlayerNameManager::NetNameChange(const NetworkString&, const NetworkString& newValue) const
 {
     text.setText(newValue.ToString());
 }

@@ -18,5 +18,5 @@ private:
     void bind(scene::Fields& fields) override { fields.bind("text", text); }
     void start() override;
 
-    void NetNameChange(const NetworkString& previousValue, const NetworkString& newValue);
+    void NetNameChange(const NetworkString& previousValue, const NetworkString& newValue) const;
 };

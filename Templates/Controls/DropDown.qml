@@ -57,6 +57,7 @@ T.ComboBox {
         }
     }
     popup: T.Popup {
+        y: Math.round((box.height - height) / 2) // clear of both the top bar and the message bar
         width: box.width
         height: box.count * box.optionHeight + 2 * padding
         padding: Theme.px(4)

@@ -13,6 +13,8 @@ Plaque {
 
     Script { name: "SnackBar"; fields: ({ messageText: message }) }
 
+    Blocker {}
+
     Label {
         id: message
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 // Whatever reads as a number is finite, and the text that is shown for it reads back close to it.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 {
-    static const core::Culture cultures[] = {{",", ".", "-"}, {".", ",", "-"}, {"\u202F", ",", "\u2212"}};
+    static const std::vector<core::Culture> cultures{
+        {",", ".", "-"}, {".", ",", "-"}, {"\u202F", ",", "\u2212"}};
     for (const core::Culture& culture : cultures) {
         const std::optional<float> number = core::readNumber({data, size}, culture);
         if (!number)

@@ -8,6 +8,7 @@
 #include "Scripts/Multiplayer/NetCountManager.h"
 #include "Scripts/Multiplayer/NetworkString.h"
 #include "Tests/Driver/Driver.h"
+#include "Tests/Scenarios/Forgery.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,36 @@ struct ScriptedTransport : net::Transport {
 
     std::deque<Event> waiting;
 };
+
+/// Any bytes at all or, since the fuzzer would hardly ever find them, a true header with any bytes after it.
+core::Bytes messageFrom(core::ByteReader& input)
+{
+    using namespace forgery;
+    constexpr std::array Calls{PayoutCall, ResultCall, SpinCall, BettingCall, ResetCall, BetCall};
+    const auto byte = [&] { return input.number<std::uint8_t>(); };
+    const auto shape = byte();
+    const core::ByteView given = input.raw(byte() % 48);
+    core::Bytes bytes(given.begin(), given.end());
+
+    switch (shape % 5) {
+    case 0:
+        return call(Calls[byte() % Calls.size()], bytes);
+    case 1:
+        return spawnRoundObject();
+    case 2:
+        bytes.resize(NetworkString::Size, shape);
+        return change(byte() % 8, bytes);
+    case 3:
+        bytes.resize(NetworkString::Size, shape);
+        return about(byte() % 8, net::MessageKind::Spawn)
+            .number<std::uint8_t>(0)
+            .number(byte())
+            .raw(bytes)
+            .bytes();
+    default:
+        return bytes;
+    }
+}
 
 /// One game serves every input: opening it takes far longer than a room does.
 class Victim {
@@ -92,23 +123,18 @@ private:
 
     void takeStep(core::ByteReader& input, ScriptedTransport& peers)
     {
-        enum Step { Message, MessageWithName, Arrival, Departure, Wait, Steps };
+        enum Step { Message, Arrival, Departure, Wait, Steps };
         const auto choice = input.number<std::uint8_t>();
-        const int step = choice % (FUZZ_AS_HOST ? Steps : Arrival);
+        const int step = FUZZ_AS_HOST ? choice % Steps : Message;
         const net::ClientId peer = FUZZ_AS_HOST ? 1 + choice / Steps % 3 : net::HostId;
 
         if (step == Wait) {
             for (int frame = 0; frame < 52; ++frame) // twice gets past the draw
                 game_.stage().runFrame(scene::Stage::LongestFrame);
-        } else if (step == Arrival || step == Departure) {
-            peers.waiting.push_back({step == Arrival ? Event::Kind::Joined : Event::Kind::Left, peer});
+        } else if (step == Message) {
+            peers.waiting.push_back({Event::Kind::Message, peer, messageFrom(input)});
         } else {
-            constexpr std::size_t BytesBeforeAName = 7;
-            const core::ByteView start = input.raw(input.number<std::uint8_t>() % 64);
-            core::Bytes bytes(start.begin(), start.end());
-            if (step == MessageWithName) // a length that the fuzzer would hardly hit
-                bytes.resize(BytesBeforeAName + NetworkString::Size, choice);
-            peers.waiting.push_back({Event::Kind::Message, peer, bytes});
+            peers.waiting.push_back({step == Arrival ? Event::Kind::Joined : Event::Kind::Left, peer});
         }
     }
 
@@ -121,6 +147,13 @@ private:
 };
 
 } // namespace
+
+// While the QML engine lives, what only its own heap points to looks leaked. The scenario tests, whose games
+// shut down, are the ones to find leaks.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

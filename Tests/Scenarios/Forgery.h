@@ -14,6 +14,9 @@ constexpr std::uint32_t FirstJoinerPlayer = 3;
 
 constexpr std::uint32_t PayoutCall = 2022425513;
 constexpr std::uint32_t ResultCall = 2454180344;
+constexpr std::uint32_t SpinCall = 478513190;
+constexpr std::uint32_t BettingCall = 1625574585;
+constexpr std::uint32_t ResetCall = 170442057;
 constexpr std::uint32_t BetCall = 1169814452;
 
 inline core::ByteWriter about(std::uint32_t object, net::MessageKind kind)

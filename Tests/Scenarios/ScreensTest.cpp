@@ -21,7 +21,7 @@ TEST_F(Screens, EveryPopUpHidesTheDiceAndCoversTheTableUntilItCloses)
     player.advance(1);
     player.type("TaiAreaScript.StakeInput", "1000");
 
-    const std::pair<const char*, const char*> popUps[] = {
+    const std::vector<std::pair<const char*, const char*>> popUps{
         {"TopControlScript.LuatChoi", "CloseButton"}, {"TopControlScript.GioiThieu", "CloseButton"},
         {"TopControlScript.Shop", "CloseButton"},     {"TopControlScript.VideoAd", "ConfirmAd.No"},
         {"PlayerNameScript", "SetPlayerName.cance"},

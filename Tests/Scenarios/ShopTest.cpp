@@ -93,7 +93,7 @@ TEST_F(Shop, TabsWorkOnTheNewestWindowAndOnTheirOwnOnceItIsClosed)
 TEST(MoneyField, ItGroupsTheAmountWhileItIsTyped)
 {
     using Cases = std::vector<std::pair<const char*, const char*>>;
-    const std::pair<const char*, Cases> cultures[] = {
+    const std::vector<std::pair<const char*, Cases>> cultures{
         {"en_US.UTF-8",
          {{"1234567", "1,234,567"}, {"12.", "12"}, {"0", ""}, {"-1234", "-1,234"}, {"12a", "12a"}}},
         {"vi_VN.UTF-8", {{"1234567", "1.234.567"}, {"12,5", "125"}, {"12345678", "12.345.680"}}},

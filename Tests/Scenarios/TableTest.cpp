@@ -85,7 +85,7 @@ TEST_F(Table, StakesAddUpAndLockTheOtherSide)
 
 TEST_F(Table, ABadStakeIsRefusedAndChangesNothing)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"", "Nhập số tiền"},
         {"abc", "Nhập số tiền"},
         {"-5", "Nhập số tiền"},

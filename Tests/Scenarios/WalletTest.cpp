@@ -86,7 +86,7 @@ TEST(Wallet, ASaveThatRunsOutOfRoomLeavesTheOldFileWhole)
 TEST(Launch, WhatStopsTheGameIsExplained)
 {
     const Device first;
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    const std::vector<std::pair<std::vector<std::string>, const char*>> cases{
         {{GAME_PROGRAM, "--data-dir", first.dataFolder()}, "--data-dir"},
         {{GAME_PROGRAM, "--data-dir", first.settingsFile()}, "needs a folder"},
         {{GAME_PROGRAM, "--relay", "nowhere"}, "HOST:PORT"},

@@ -95,9 +95,8 @@ protected:
         }
     }
 
-    void playRound()
+    void finishRound()
     {
-        betAtRandom();
         playUntil(0);
         playUntil(59);
         for (Device* joiner : joiners)
@@ -121,7 +120,8 @@ protected:
 TEST_F(BusyRoom, NoMoneyIsMadeOrLostIn200Rounds)
 {
     for (int round = 1; round <= 200; ++round) {
-        playRound();
+        betAtRandom();
+        finishRound();
         float total = 0;
         for (Device& device : devices) {
             total += device.saved().Amount;
@@ -136,7 +136,7 @@ TEST_F(BusyRoom, TheSurvivorsPlayOnWhenAJoinerTheHostAndTheRelayAreKilled)
     betAtRandom();
     joiners.back()->kill();
     joiners.pop_back();
-    playRound();
+    finishRound();
 
     betAtRandom();
     host.kill();

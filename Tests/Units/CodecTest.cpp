@@ -31,7 +31,7 @@ TEST(Codec, AResultIs39Bytes)
 
 TEST(Codec, IntegersTakeAsFewBytesAsTheyCan)
 {
-    const std::pair<std::int32_t, Bytes> cases[] = {
+    const std::vector<std::pair<std::int32_t, Bytes>> cases{
         {0, {0x01}},
         {-1, {0x09}},
         {15, {0xF1}},

@@ -12,7 +12,7 @@ const core::Culture French{"\u202F", ",", "-"};
 
 TEST(NumberText, MoneyIsRoundedToSevenDigitsAndThenToTwoDecimals)
 {
-    const std::pair<float, const char*> cases[] = {
+    const std::vector<std::pair<float, const char*>> cases{
         {0, "0"},
         {-0.0F, "0"},
         {-0.004F, "0"},
@@ -54,7 +54,7 @@ TEST(NumberText, EveryCultureReadsBackWhatItWrote)
 
 TEST(NumberText, ReadingAcceptsNumbersAndNothingElse)
 {
-    const std::pair<const char*, float> accepted[] = {
+    const std::vector<std::pair<const char*, float>> accepted{
         {" 12\t", 12}, {"+5", 5},     {"-5", -5},      {"1,2,,34", 1234},        {"12.", 12},
         {".5", 0.5F},  {"1e3", 1000}, {"25E-1", 2.5F}, {"1e-99999999999999", 0},
     };

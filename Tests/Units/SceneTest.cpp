@@ -105,7 +105,7 @@ TEST_F(Scene, AComponentStartsAfterItsCreatorAndBeforeItIsDrawn)
 
 TEST_F(Scene, AFaultyTemplateFailsLoudly)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {R"(Script { name: "Prob" })", "no such script"},
         {R"(id: a; Script { name: "Probe"; fields: ({ buton: a, field: a, label: a }) })",
          "button is missing"},
@@ -115,9 +115,9 @@ TEST_F(Scene, AFaultyTemplateFailsLoudly)
     };
     // All are written first: the QML engine looks at the folder only once.
     const auto nameOf = [](std::size_t index) { return "Faulty" + std::to_string(index); };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
+    for (std::size_t i = 0; i < cases.size(); ++i)
         write(nameOf(i), cases[i].first);
-    for (std::size_t i = 0; i < std::size(cases); ++i)
+    for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_THAT([&] { create(nameOf(i)); },
                     testing::ThrowsMessage<scene::SceneError>(HasSubstr(cases[i].second)));
     EXPECT_THROW(create("Missing"), scene::SceneError);

@@ -20,7 +20,7 @@ TEST(SettingsText, WhatIsWrittenReadsBackUnchanged)
 TEST(SettingsText, WhatCanBeReadOfADamagedTextIsUsed)
 {
     const auto [name, amount] = SettingsText::Defaults();
-    const std::pair<const char*, ConfigModels> cases[] = {
+    const std::vector<std::pair<const char*, ConfigModels>> cases{
         {"", {name, amount}},
         {"[1,2]", {name, amount}},
         {R"({"Amount":5})", {name, 5}},

@@ -11,7 +11,7 @@ class SignalLink : public QObject {
     Q_OBJECT
 
 public:
-    SignalLink(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    explicit SignalLink(std::function<void()> action) : action_(std::move(action)) {}
 
     Q_SLOT void run() { action_(); }
 
