@@ -49,7 +49,12 @@ Driver::Driver(scene::Stage& stage) : stage_(stage)
     connect(this, &QAnimationDriver::started, [this] { animatingSince_ = now_; });
     install();
     QCoreApplication::processEvents(); // the window appears and takes the keyboard
-    scene::World::get().window().installEventFilter(this);
+    QWindow& window = scene::World::get().window();
+    window.installEventFilter(this);
+
+    // Or the button in the corner, where the offscreen pointer rests, would look hovered in every shot.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &leave);
 }
 
 qint64 Driver::elapsed() const
