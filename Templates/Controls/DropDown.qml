@@ -43,25 +43,27 @@ T.ComboBox {
 
         width: box.popup.availableWidth
         height: box.optionHeight
+        highlighted: box.highlightedIndex === index
         focusPolicy: Qt.NoFocus
         hoverEnabled: true
         background: Rectangle {
             radius: Theme.px(8)
-            color: box.highlightedIndex === option.index ? Theme.gold : "transparent"
+            color: option.highlighted ? Theme.gold : "transparent"
         }
         contentItem: Label {
             leftPadding: Theme.gap
             text: option.modelData
-            color: Theme.ink
+            color: option.highlighted ? Theme.ink : Theme.ivory
             font.bold: box.currentIndex === option.index
         }
     }
     popup: T.Popup {
+        x: -Theme.gap
         y: Math.round((box.height - height) / 2) // clear of both the top bar and the message bar
-        width: box.width
+        width: box.width + 2 * Theme.gap
         height: box.count * box.optionHeight + 2 * padding
         padding: Theme.px(4)
-        background: Plaque { upper: Theme.ivory; lower: Theme.ivory }
+        background: Plaque { upper: Theme.night; lower: Theme.night }
         contentItem: ListView {
             interactive: false
             model: box.popup.visible ? box.delegateModel : null
