@@ -49,7 +49,7 @@ core::Bytes messageFrom(core::ByteReader& input)
     const core::ByteView given = input.raw(byte() % 48);
     core::Bytes bytes(given.begin(), given.end());
 
-    switch (shape % 5) {
+    switch (shape % 7) {
     case 0:
         return call(Calls[byte() % Calls.size()], bytes);
     case 1:
@@ -64,6 +64,10 @@ core::Bytes messageFrom(core::ByteReader& input)
             .number(byte())
             .raw(bytes)
             .bytes();
+    case 4:
+        return bet(shape / 7 % 4, std::bit_cast<float>(input.number<std::uint32_t>()));
+    case 5:
+        return change(RoundObject, bytes, byte() % 8);
     default:
         return bytes;
     }
@@ -95,9 +99,10 @@ public:
             net::spawn(scene::Template::load("RoundObject"));
             driver_.run("advance 0");
             NetCountManager::instance->Countdown();
+            peers.waiting.push_back({Event::Kind::Joined, 1});
         }
         try {
-            for (int step = 0; step < 32; ++step)
+            for (int step = 0; step < 16; ++step)
                 takeStep(input, peers);
         } catch (const core::MalformedBytes&) { // the input has ended
         }

@@ -24,10 +24,10 @@ inline core::ByteWriter about(std::uint32_t object, net::MessageKind kind)
     return core::ByteWriter().number(static_cast<std::uint8_t>(kind)).number(object);
 }
 
-/// Of the object's first value: a player's name, or the round's clock.
-inline core::Bytes change(std::uint32_t object, const core::Bytes& value)
+/// An object's first value is a player's name, or the round's clock.
+inline core::Bytes change(std::uint32_t object, const core::Bytes& value, std::uint8_t index = 0)
 {
-    return about(object, net::MessageKind::Change).number<std::uint16_t>(0).raw(value).bytes();
+    return about(object, net::MessageKind::Change).number<std::uint8_t>(0).number(index).raw(value).bytes();
 }
 
 inline core::Bytes call(std::uint32_t id, const core::Bytes& arguments)
