@@ -2,7 +2,6 @@
 
 #include "Relay/Log.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace relay {
@@ -117,21 +116,11 @@ void Server::boundTotalBacklog()
 {
     sentSinceBacklogCheck_ = 0;
 
-    std::size_t total = 0;
-    std::vector<std::pair<std::size_t, ConnectionId>> behind;
-    for (const auto& [id, channel] : channels_) {
-        total += channel->backlog();
-        if (channel->backlog() > 0)
-            behind.emplace_back(channel->backlog(), id);
-    }
-
-    std::ranges::sort(behind, std::greater());
-    for (const auto& [bytes, id] : behind) {
-        if (total <= limits::TotalBacklog)
-            break;
-        switchboard_.drop(id, "it is furthest behind, and memory is short");
-        total -= bytes;
-    }
+    std::vector<ConnectionId> connections;
+    connections.reserve(channels_.size());
+    for (const auto& [id, channel] : channels_)
+        connections.push_back(id);
+    switchboard_.boundTotalBacklog(connections);
 }
 
 } // namespace relay

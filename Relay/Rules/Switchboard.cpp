@@ -1,5 +1,6 @@
 #include "Relay/Rules/Switchboard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace relay {
@@ -65,6 +66,26 @@ void Switchboard::drop(ConnectionId id, const std::string& why)
     wires_.log("connection " + std::to_string(id) + " dropped: " + why);
     wires_.cut(id);
     disconnected(id);
+}
+
+void Switchboard::boundTotalBacklog(const std::vector<ConnectionId>& connections)
+{
+    std::size_t total = 0;
+    std::vector<std::pair<std::size_t, ConnectionId>> behind;
+    for (const ConnectionId id : connections) {
+        const std::size_t bytes = wires_.backlog(id);
+        total += bytes;
+        if (bytes > 0)
+            behind.emplace_back(bytes, id);
+    }
+
+    std::ranges::sort(behind, std::greater());
+    for (const auto& [bytes, id] : behind) {
+        if (total <= limits::TotalBacklog)
+            break;
+        drop(id, "it is furthest behind, and memory is short");
+        total -= bytes;
+    }
 }
 
 void Switchboard::expire(Time now)

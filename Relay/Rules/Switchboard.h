@@ -15,8 +15,9 @@ public:
     void received(ConnectionId id, core::ByteView bytes, Time now);
     void disconnected(ConnectionId id);
 
-    /// Cuts the connection and logs why.
-    void drop(ConnectionId id, const std::string& why);
+    /// Drops those furthest behind until what waits for all of them is within its limit.
+    /// Name every connection, also those that are hung up but still sending.
+    void boundTotalBacklog(const std::vector<ConnectionId>& connections);
 
     /// Ends what has waited too long. Call it about once a second.
     void expire(Time now);
@@ -43,6 +44,7 @@ private:
     void grantHost(const Room& room, std::size_t bytes);
     void closeRoom(Room& room, const std::string& why);
     void hangUp(ConnectionId id);
+    void drop(ConnectionId id, const std::string& why);
 
     Wires& wires_;
     Rooms rooms_;

@@ -91,16 +91,6 @@ TEST_F(RelayServer, DropsAJoinerThatNeverReadsAndKeepsItsHost)
     EXPECT_EQ(room.host.expect<Left>().peer, 1);
 }
 
-TEST_F(RelayServer, ManyPeersThatAreEachALittleBehindCannotFillItsMemory)
-{
-    std::list<Pair> rooms;
-    const std::size_t enough = 4 * limits::TotalBacklog / limits::Backlog;
-    while (rooms.size() < enough && relay.log().find("memory is short") == std::string::npos)
-        ASSERT_TRUE(rooms.emplace_back(relay.port()).hostSends(limits::Backlog));
-
-    EXPECT_TRUE(logs("memory is short"));
-}
-
 TEST_F(RelayServer, AcceptsAgainAfterRunningOutOfDescriptors)
 {
     constexpr rlimit Few{.rlim_cur = 32, .rlim_max = 32};

@@ -245,5 +245,20 @@ TEST_F(RelayRules, FloodsAtAHostThatIsNotReadingAreBoundedAndSpareTheHost)
     EXPECT_LT(wires.backlog(host), limits::Backlog + 2 * Name.size());
 }
 
+TEST_F(RelayRules, ManyPeersThatAreEachALittleBehindCannotFillItsMemory)
+{
+    // Each is within its own limit, and together they are over by less than the last one's backlog.
+    const core::Bytes mail(limits::Backlog);
+    std::vector<ConnectionId> peers;
+    for (std::size_t i = 0; i <= limits::TotalBacklog / limits::Backlog; ++i) {
+        peers.push_back(connect());
+        wires.send(peers.back(), core::ByteView(mail).first(limits::Backlog - 100 + i));
+    }
+    board.boundTotalBacklog(peers);
+
+    EXPECT_FALSE(isOpen(peers.back()));
+    EXPECT_EQ(std::ranges::count_if(peers, [&](ConnectionId id) { return !isOpen(id); }), 1);
+}
+
 } // namespace
 } // namespace relay
