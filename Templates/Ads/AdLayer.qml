@@ -2,7 +2,7 @@ import QtQuick
 import Platform.Scene
 import TaiXiu
 
-// Where the house ads are shown.
+// Where the house ads are shown. What is put inside lies over the banner and under a full-screen ad.
 Item {
     id: adLayer
 
@@ -34,6 +34,7 @@ Item {
         id: fullscreen
 
         anchors.fill: parent
+        z: 1
         scale: 0
         // The layer takes the focus and not the ad, which is a button that the space key would press.
         onVisibleChanged: adLayer.focus = visible

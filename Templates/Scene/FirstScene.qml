@@ -49,7 +49,8 @@ Item {
         WelcomeCanvas {}
     }
 
-    LoadingOverlay {}
-    AdLayer {}
+    AdLayer {
+        LoadingOverlay {}
+    }
     MessageBar {}
 }

@@ -254,6 +254,18 @@ TEST_F(Room, AfterTheRelayDiesEveryoneCanLeaveAndHostAgainOnceItIsBack)
     EXPECT_TRUE(joinRoom(joiner, newCode));
 }
 
+TEST_F(Room, TheLoadingOverlayTakesEveryTapWhileTheRelayIsSilent)
+{
+    Device& waiting = newDevice("An");
+    relay.process().signal(SIGSTOP);
+    waiting.tap("WelcomePanelScript.Host");
+    waiting.tap("Ad.close");
+    waiting.tap("Ad.banner");
+
+    EXPECT_TRUE(waiting.shown("LoadingPanelScript"));
+    EXPECT_FALSE(waiting.shown("Ad.fullscreen"));
+}
+
 TEST(SignIn, WithNoRelayTheStartScreenSaysSoAndTheNextOneTriesAgain)
 {
     support::RelayProcess relay;
