@@ -39,7 +39,7 @@ std::size_t Server::backlog(ConnectionId connection) const
 
 void Server::hangUp(ConnectionId connection)
 {
-    channels_.at(connection)->close();
+    channels_.at(connection)->close(limits::AfterHangUp);
 }
 
 void Server::cut(ConnectionId connection)
@@ -84,6 +84,8 @@ void Server::admit(tcp::socket socket)
         flush();
         channels_.erase(id);
     };
+    asio::error_code reportedByRead;
+    socket.set_option(tcp::socket::send_buffer_size(limits::SendBuffer), reportedByRead);
     channels_[id] = std::make_shared<Channel>(std::move(socket));
     channels_[id]->start(onBytes, onEnd);
     switchboard_.connected(id, newcomer_.address().to_v4().to_uint(), Time::clock::now());
@@ -93,6 +95,7 @@ void Server::tick()
 {
     switchboard_.expire(Time::clock::now());
     flush();
+    catchUpLog();
     if (std::exchange(acceptingPaused_, false))
         accept();
 

@@ -96,18 +96,24 @@ void Channel::readNow()
     if (error && error != asio::error::would_block)
         return abort();
 
-    if (count > 0 && !closing_)
+    if (closing_) {
+        if (count > leftToDiscard_)
+            return abort();
+        leftToDiscard_ -= count;
+    } else if (count > 0) {
         receiver_({buffer.data(), count});
+    }
     awaitInput();
 }
 
 // Closing a socket with unread input resets the connection and discards what is still unsent. So this only
 // ends our side, and reads on until the peer has ended its own.
-void Channel::close()
+void Channel::close(std::size_t mostToDiscard)
 {
     if (!isOpen())
         return;
     closing_ = true;
+    leftToDiscard_ = mostToDiscard;
     paused_ = false;
     flush();
     awaitInput();

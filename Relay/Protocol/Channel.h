@@ -37,8 +37,9 @@ public:
     void pauseReading() { paused_ = true; }
     void readNow();
 
-    /// Ends once the peer has everything that was queued, or has had time enough to take it.
-    void close();
+    /// Ends once the peer has everything that was queued, or has had time enough to take it. What the peer
+    /// sends meanwhile is thrown away, and more than `mostToDiscard` bytes of it end the channel at once.
+    void close(std::size_t mostToDiscard);
     void abort();
 
 private:
@@ -50,6 +51,7 @@ private:
     Receiver receiver_;
     std::function<void()> onEnd_;
     ByteQueue outbox_;
+    std::size_t leftToDiscard_ = 0;
     bool awaitingInput_ = false;
     bool awaitingRoom_ = false;
     bool paused_ = false;

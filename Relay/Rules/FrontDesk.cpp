@@ -34,13 +34,13 @@ Message FrontDesk::allocate(const Allocate& request, Origin origin, Time now)
         return Refused{Reason::BadToken};
     if (request.maxJoiners < 1 || request.maxJoiners > limits::JoinersInARoom)
         return Refused{Reason::BadRequest};
-    if (!newRooms_.allows(origin, now))
+    if (!newRooms_.allows(origin, now) || rooms_.hostless(origin) >= limits::HostlessRooms)
         return Refused{Reason::TooManyTries};
     if (rooms_.count() >= limits::Rooms)
         return Refused{Reason::RelayFull};
 
     newRooms_.count(origin, now);
-    const Room& room = rooms_.open(request.token.player, request.maxJoiners, now);
+    const Room& room = rooms_.open(request.token.player, origin, request.maxJoiners, now);
     wires_.log("room " + std::to_string(room.number) + " opened");
     return Granted{{room.id, room.host.key}};
 }

@@ -22,6 +22,8 @@ constexpr std::chrono::seconds Reservation{20};
 // For each IP address, so that signing in again gains nothing.
 constexpr Rate WrongCodes{.burst = 20, .perSecond = 0.2};
 constexpr Rate NewRooms{.burst = 3000, .perSecond = 10};
+/// Rooms whose host has not bound yet. They cost their owner no connection, so no firewall can count them.
+constexpr std::size_t HostlessRooms = 32;
 constexpr std::size_t ThrottledAddresses = 100'000;
 
 // For each connection, in bytes. A message counts as its payload and this much more.
@@ -31,6 +33,8 @@ constexpr Rate JoinerTraffic{.burst = 1 * MiB, .perSecond = 128 * KiB};
 constexpr Rate HostTraffic{.burst = 64 * MiB, .perSecond = 1 * MiB};
 /// What a host may send in answer to a newcomer.
 constexpr std::size_t Welcome = 64 * KiB;
+/// What a peer may still send once it is hung up on. An honest joiner has no more than its burst under way.
+constexpr auto AfterHangUp = static_cast<std::size_t>(JoinerTraffic.burst);
 
 /// What may wait for one connection. Beyond it a joiner is dropped: the one who is behind, or the one who
 /// adds to what its host is behind with.
@@ -39,5 +43,10 @@ constexpr std::size_t Backlog = 8 * MiB;
 constexpr std::size_t EarlyMail = 32 * KiB;
 /// What may wait for all connections together.
 constexpr std::size_t TotalBacklog = 256 * MiB;
+/// What the kernel may hold for one connection, where no backlog counts it. Linux allows twice the figure.
+constexpr int SendBuffer = 64 * KiB;
+
+/// How often the log sums up the peers that were dropped without having entered a room.
+constexpr std::chrono::seconds StrangersSummary{10};
 
 } // namespace relay::limits

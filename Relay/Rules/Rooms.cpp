@@ -42,7 +42,7 @@ std::optional<ConnectionId> Room::connectionOfJoiner(PeerId peer) const
     return joiner == joiners.end() ? std::nullopt : joiner->connection;
 }
 
-Room& Rooms::open(const PlayerId& owner, std::size_t maxJoiners, Time now)
+Room& Rooms::open(const PlayerId& owner, Origin origin, std::size_t maxJoiners, Time now)
 {
     std::string code = randomCode();
     while (byCode_.contains(code))
@@ -53,14 +53,23 @@ Room& Rooms::open(const PlayerId& owner, std::size_t maxJoiners, Time now)
                               .id = id,
                               .code = code,
                               .owner = owner,
+                              .origin = origin,
                               .maxJoiners = maxJoiners,
                               .host = reservedPlace(HostPeer, now)};
     byCode_[code] = &room;
+    hostless_.insert(origin);
     return room;
+}
+
+void Rooms::stopWaitingForHost(const Room& room)
+{
+    hostless_.erase(hostless_.find(room.origin));
 }
 
 void Rooms::close(const Room& room)
 {
+    if (!room.host.connection)
+        stopWaitingForHost(room);
     byCode_.erase(room.code);
     byId_.erase(byId_.find(room.id));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Relay/Protocol/Messages.h"
-#include "Relay/Rules/Allowance.h"
+#include "Relay/Rules/Throttle.h"
 
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace relay {
 
@@ -27,6 +28,7 @@ struct Room {
     RoomId id = {};
     std::string code;
     PlayerId owner = {};
+    Origin origin = 0; ///< where it was asked for
     std::size_t maxJoiners = 0;
     Place host;
     std::vector<Place> joiners = {};
@@ -45,10 +47,14 @@ struct Room {
 /// The open rooms. A room stays at its address until it is closed.
 class Rooms {
 public:
-    Room& open(const PlayerId& owner, std::size_t maxJoiners, Time now);
+    Room& open(const PlayerId& owner, Origin origin, std::size_t maxJoiners, Time now);
+    /// Call it once, when the room stops waiting for its host. close() does so for a host that never came.
+    void stopWaitingForHost(const Room& room);
     void close(const Room& room);
 
     std::size_t count() const { return byId_.size(); }
+    /// How many of the rooms that this address asked for still wait for their host.
+    std::size_t hostless(Origin origin) const { return hostless_.count(origin); }
 
     /// Null if there is none.
     Room* withId(const RoomId& id);
@@ -61,6 +67,7 @@ public:
 private:
     std::map<RoomId, Room> byId_;
     std::unordered_map<std::string, Room*> byCode_;
+    std::unordered_multiset<Origin> hostless_;
     std::uint64_t opened_ = 0;
 };
 

@@ -63,7 +63,11 @@ void Switchboard::disconnected(ConnectionId id)
 
 void Switchboard::drop(ConnectionId id, const std::string& why)
 {
-    wires_.log("connection " + std::to_string(id) + " dropped: " + why);
+    // Anyone can be a stranger, thousands of times a second.
+    if (const auto caller = callers_.find(id); caller != callers_.end() && !caller->second.room)
+        ++droppedStrangers_[why];
+    else
+        wires_.log("connection " + std::to_string(id) + " dropped: " + why);
     wires_.cut(id);
     disconnected(id);
 }
@@ -101,6 +105,19 @@ void Switchboard::expire(Time now)
     for (Room* room : rooms_.abandoned(now))
         closeRoom(*room, "its host never came");
     frontDesk_.forgetIdleAddresses(now);
+    sumUpStrangers(now);
+}
+
+void Switchboard::sumUpStrangers(Time now)
+{
+    if (droppedStrangers_.empty() || now < nextSummary_)
+        return;
+    nextSummary_ = now + limits::StrangersSummary;
+
+    std::string reasons;
+    for (const auto& [why, count] : std::exchange(droppedStrangers_, {}))
+        reasons += (reasons.empty() ? "" : ", ") + why + " (" + std::to_string(count) + ')';
+    wires_.log("connections dropped outside any room: " + reasons);
 }
 
 void Switchboard::handle(Caller& caller, const Message& message, Time now)
@@ -147,6 +164,7 @@ void Switchboard::bind(Caller& caller, const Ticket& ticket, Time now)
     caller.peer = place->peer;
     caller.traffic = Allowance(isHost ? limits::HostTraffic : limits::JoinerTraffic, now);
     if (isHost) {
+        rooms_.stopWaitingForHost(*room);
         wires_.send(caller.id, std::exchange(room->earlyMail, {}));
     } else {
         tellHost(*room, Joined{caller.peer});

@@ -45,11 +45,14 @@ private:
     void closeRoom(Room& room, const std::string& why);
     void hangUp(ConnectionId id);
     void drop(ConnectionId id, const std::string& why);
+    void sumUpStrangers(Time now);
 
     Wires& wires_;
     Rooms rooms_;
     FrontDesk frontDesk_{rooms_, wires_};
     std::unordered_map<ConnectionId, Caller> callers_;
+    std::map<std::string, std::size_t> droppedStrangers_; ///< by reason, since the last summary
+    Time nextSummary_;
 };
 
 } // namespace relay

@@ -23,9 +23,10 @@ public:
     std::size_t backlog(ConnectionId id) const override { return lines.at(id).unread.unreadBytes(); }
     void hangUp(ConnectionId id) override { openLine(id).open = false; }
     void cut(ConnectionId id) override { openLine(id) = {.unread = {}, .open = false}; }
-    void log(const std::string&) override {}
+    void log(const std::string& line) override { logged.push_back(line); }
 
     std::vector<Line> lines; ///< by ConnectionId
+    std::vector<std::string> logged;
 
 private:
     Line& openLine(ConnectionId id)

@@ -83,6 +83,15 @@ TEST_F(RelayServer, DropsAPeerThatSendsGarbage)
     EXPECT_FALSE(stranger.receive());
 }
 
+TEST_F(RelayServer, StopsListeningToAPeerThatItHasRefused)
+{
+    RawPeer stranger(relay.port());
+    EXPECT_EQ(stranger.ask<Refused>(Bind{}).reason, Reason::BadTicket);
+
+    // Far more than the sockets between the two can hold.
+    EXPECT_FALSE(stranger.socket().write(core::Bytes(128 * limits::MiB)));
+}
+
 TEST_F(RelayServer, DropsAJoinerThatNeverReadsAndKeepsItsHost)
 {
     Pair room(relay.port());
@@ -115,6 +124,45 @@ TEST_F(RelayServer, ASecondRelaySaysWhyItCannotStart)
         EXPECT_NE(second.wait(), 0);
         EXPECT_THAT(second.log(), HasSubstr(complaint));
     }
+}
+
+TEST(RelayMemory, LittleWaitsInTheKernelForAJoinerThatNeverReads)
+{
+    support::RelayProcess relay;
+    Pair room(relay.port());
+    ASSERT_TRUE(room.hostSends(limits::Backlog / 2));
+    RawPeer second(relay.port());
+    second.join(room.code);
+    room.host.expect<Joined>();
+    room.host.send(Data{2, {}});
+    second.expect<Data>(); // so the relay has dealt with all that came before
+
+    // What a killed relay still delivers was in the kernel.
+    relay.kill();
+    std::size_t delivered = 0;
+    while (const std::size_t count = room.joiner.socket().read().size())
+        delivered += count;
+    EXPECT_LT(delivered, limits::MiB / 2);
+}
+
+TEST(RelayLog, OneThatNobodyReadsLosesLinesAndCountsThem)
+{
+    // Its standard error joins its standard output, which fills up unless the test reads it.
+    support::ChildProcess relay({"/bin/sh", "-c", R"(exec "$0" --listen 127.0.0.1:0 2>&1)", RELAY_PROGRAM});
+    const std::string listening = relay.readLine().value();
+    const auto port = static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1)));
+
+    constexpr int Rooms = 1000;
+    for (int room = 0; room < Rooms; ++room)
+        RawPeer(port).host();
+    Pair last(port);
+    EXPECT_TRUE(last.canTalk());
+
+    int written = 0;
+    std::string line;
+    while ((line = relay.readLine().value()).find(" room ") != std::string::npos)
+        ++written;
+    EXPECT_THAT(line, testing::EndsWith("lines dropped: " + std::to_string(2 * Rooms + 1 - written)));
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace relay {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr Origin Home = 1;
 constexpr Origin Elsewhere = 2;
@@ -183,10 +185,49 @@ TEST_F(RelayRules, RoomsAreBoundedForEachAddressAndInAll)
 {
     const auto perAddress = static_cast<std::size_t>(limits::NewRooms.burst);
     for (std::size_t room = 1; room < limits::Rooms; ++room)
-        ask<Granted>(Allocate{token, 3}, Home + room / perAddress);
+        bind(ask<Granted>(Allocate{token, 3}, Home + room / perAddress).ticket);
 
     EXPECT_EQ(refusal(Allocate{token, 3}), Reason::TooManyTries);
     EXPECT_EQ(ask<Refused>(Allocate{token, 3}, 99).reason, Reason::RelayFull);
+}
+
+TEST_F(RelayRules, AnAddressMayHoldOnlyAFewRoomsThatItHasNotEntered)
+{
+    const auto takeRooms = [this] {
+        for (std::size_t taken = 0;; ++taken) {
+            const ConnectionId id = connect();
+            say(id, Allocate{token, 3});
+            if (std::holds_alternative<Refused>(hear(id).value()))
+                return taken;
+        }
+    };
+    EXPECT_EQ(takeRooms(), limits::HostlessRooms - 1);
+    EXPECT_NO_THROW(ask<Granted>(Allocate{token, 3}, Elsewhere));
+
+    board.disconnected(bind(hostTicket));
+    EXPECT_EQ(takeRooms(), 1);
+    pass(limits::Reservation);
+    EXPECT_EQ(takeRooms(), limits::HostlessRooms);
+}
+
+TEST_F(RelayRules, DroppedStrangersShareALineOfTheLogNowAndThen)
+{
+    const auto babble = [this](int strangers) {
+        while (strangers-- > 0)
+            board.received(connect(), core::Bytes{'G', 'E', 'T'}, now);
+    };
+    bind(hostTicket);
+    wires.logged.clear();
+
+    babble(100);
+    pass(1s);
+    babble(7);
+    pass(1s);
+    EXPECT_THAT(wires.logged, ElementsAre(HasSubstr("garbage (100)")));
+
+    pass(limits::StrangersSummary);
+    pass(limits::StrangersSummary);
+    EXPECT_THAT(wires.logged, ElementsAre(testing::_, HasSubstr("garbage (7)")));
 }
 
 TEST_F(RelayRules, AJoinerThatSpeaksOutOfTurnIsDroppedUnheard)

@@ -20,7 +20,7 @@ RelayTransport::RelayTransport(asio::io_context& io, Place place, Role role)
 RelayTransport::~RelayTransport()
 {
     if (channel_)
-        channel_->close();
+        channel_->close(QueueLimit);
 }
 
 bool RelayTransport::start()
