@@ -7,6 +7,7 @@
 #include "Tests/Driver/Names.h"
 
 #include <QCoreApplication>
+#include <QVector3D>
 
 namespace driver {
 namespace {
@@ -26,6 +27,14 @@ QQuickItem& shownItem(const QString& name)
     expect(isShown(item), name + " is not shown");
     draw();
     return item;
+}
+
+QString textOf(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QVector3D)
+        return value.toString();
+    const auto vector = value.value<QVector3D>();
+    return QString("%1 %2 %3").arg(vector.x()).arg(vector.y()).arg(vector.z());
 }
 
 void setAdFaults(const QStringList& faults)
@@ -77,7 +86,7 @@ QJsonObject Driver::run(const QString& line)
     if (command == "get")
         return get(rest);
     if (command == "property")
-        return {{"value", itemNamed(first).property(qPrintable(afterFirst)).toString()}};
+        return {{"value", textOf(itemNamed(first).property(qPrintable(afterFirst)))}};
     if (command == "centre") {
         const QPoint centre = centreOf(shownItem(rest)).toPoint();
         return {{"x", centre.x()}, {"y", centre.y()}};
@@ -87,6 +96,10 @@ QJsonObject Driver::run(const QString& line)
         advanceBy(rest);
     } else if (command == "tap") {
         tapOn(rest);
+    } else if (command == "tap-at") {
+        draw();
+        tap(QPointF(first.toInt(), afterFirst.toInt()));
+        pass({});
     } else if (command == "type") {
         typeInto(first, afterFirst);
     } else if (command == "choose") {
@@ -172,8 +185,12 @@ void Driver::choose(const QString& name, const QString& index)
            name + " has no option " + index);
     tap(list);
     if (auto* options = list.property("popup").value<QObject*>(); options->property("visible").toBool()) {
-        list.setProperty("currentIndex", option);
-        options->setProperty("visible", false);
+        draw();
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(options->property("contentItem").value<QObject*>(), "itemAtIndex",
+                                  Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, option));
+        expect(row != nullptr, name + " doesn't show option " + index);
+        tap(*row);
     }
     pass({});
 }

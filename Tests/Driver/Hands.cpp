@@ -7,8 +7,10 @@
 namespace driver {
 namespace {
 
-void send(QEvent&& event)
+void send(QInputEvent&& event)
 {
+    static quint64 milliseconds = 0; // no hand does two things at one instant
+    event.setTimestamp(++milliseconds);
     QCoreApplication::sendEvent(&scene::World::get().window(), &event);
 }
 
@@ -26,12 +28,16 @@ QPointF centreOf(const QQuickItem& item)
     return item.mapToScene(QPointF(item.width(), item.height()) / 2);
 }
 
+void tap(QPointF point)
+{
+    const QPointF onScreen = scene::World::get().window().mapToGlobal(point);
+    send(QMouseEvent(QEvent::MouseButtonPress, point, onScreen, Qt::LeftButton, Qt::LeftButton, {}));
+    send(QMouseEvent(QEvent::MouseButtonRelease, point, onScreen, Qt::LeftButton, Qt::NoButton, {}));
+}
+
 void tap(const QQuickItem& item)
 {
-    const QPointF centre = centreOf(item);
-    const QPointF onScreen = item.window()->mapToGlobal(centre);
-    send(QMouseEvent(QEvent::MouseButtonPress, centre, onScreen, Qt::LeftButton, Qt::LeftButton, {}));
-    send(QMouseEvent(QEvent::MouseButtonRelease, centre, onScreen, Qt::LeftButton, Qt::NoButton, {}));
+    tap(centreOf(item));
 }
 
 void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)

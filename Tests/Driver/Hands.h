@@ -10,7 +10,9 @@ void draw();
 
 QPointF centreOf(const QQuickItem& item);
 
-/// Presses and releases at the item's centre, whatever lies there.
+/// Presses and releases at that point of the window, whatever lies there.
+void tap(QPointF point);
+/// The same at the item's centre.
 void tap(const QQuickItem& item);
 
 void press(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <map>
 
 namespace {
 
@@ -144,6 +145,8 @@ void Device::openTable()
 
 std::string Device::areaOf(const std::string& side)
 {
+    if (count("TaiHostArea") > 0)
+        return side + "HostArea";
     return side + (count("TaiClientArea") > 0 ? "ClientArea" : "AreaScript");
 }
 
@@ -162,6 +165,11 @@ bool Device::canBetOn(const std::string& side)
     return open;
 }
 
+bool Device::pulses(const std::string& side)
+{
+    return property(areaOf(side) + "." + side + "TextHeader", "playing") == "true";
+}
+
 void Device::rename(const std::string& name)
 {
     tap("PlayerNameScript");
@@ -169,14 +177,29 @@ void Device::rename(const std::string& name)
     tap("SetPlayerName.save");
 }
 
-std::string Device::winner()
+std::array<int, 3> Device::pips()
 {
+    static const std::map<int, std::string> anglesOfFace{{1, "0 270 0"}, {2, "0 0 0"},  {3, "270 0 0"},
+                                                         {4, "180 0 0"}, {5, "90 0 0"}, {6, "0 -270 0"}};
     static const QRegularExpression result(R"(^Kết Quả (\d+): ([1-6]) - ([1-6]) - ([1-6])$)");
     const QRegularExpressionMatch match = result.match(QString::fromStdString(text("KetQuaScript.text")));
     const auto number = [&](int group) { return match.captured(group).toInt(); };
-    EXPECT_TRUE(match.hasMatch()) << text("KetQuaScript.text");
+    if (!match.hasMatch())
+        throw std::runtime_error("the label shows no result: " + text("KetQuaScript.text"));
     EXPECT_EQ(number(1), number(2) + number(3) + number(4));
-    return number(1) >= 11 ? "Tai" : "Xiu";
+    for (const int die : {1, 2, 3}) {
+        const std::string digit = std::to_string(die);
+        EXPECT_EQ(property("XucXacManager.a" + digit, "playing"), "false") << "die " << die;
+        EXPECT_EQ(property("XucXacManager.g" + digit, "angles"), anglesOfFace.at(number(1 + die)))
+            << "die " << die;
+    }
+    return {number(2), number(3), number(4)};
+}
+
+std::string Device::winner()
+{
+    const auto [first, second, third] = pips();
+    return first + second + third >= 11 ? "Tai" : "Xiu";
 }
 
 ConfigModels Device::saved() const

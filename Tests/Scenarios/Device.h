@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 int occurrences(const std::string& text, const std::string& piece);
 
 /// One player's device: a taixiu-driver with a data folder of its own.
@@ -70,12 +72,15 @@ public:
     void leave() { tap("TopControlScript.Swich"); }
     void bet(const std::string& side, const std::string& stake);
     bool canBetOn(const std::string& side);
+    bool pulses(const std::string& side);
     void rename(const std::string& name);
 
     std::string balance() { return text("PlayerCreditScript"); }
     /// Empty while the message bar is hidden.
     std::string message() { return shown("SnackBar") ? text("SnackBar.messageText") : ""; }
-    /// The side that the result label names, having checked that its dice add up.
+    /// The pips in the result label, having checked that they add up and that each die rests on its own.
+    std::array<int, 3> pips();
+    /// The side that those pips make win.
     std::string winner();
 
     // What lies behind the screen.

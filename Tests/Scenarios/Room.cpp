@@ -33,9 +33,9 @@ Device& Room::newDevice(const std::string& name)
         Device::Setup{.relay = relay.address(), .settings = SettingsText::Write({name, 1'000'000})});
 }
 
-Device& Room::newJoiner(const std::string& name)
+Device& Room::admit(Device& joiner)
 {
-    Device& joiner = newDevice(name);
+    const std::string name = joiner.saved().PlayerName;
     EXPECT_TRUE(joinRoom(joiner, code));
     // Each of the two needs frames to hear the other.
     EXPECT_TRUE(joiner.waitFor([&] {

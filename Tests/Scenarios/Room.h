@@ -18,7 +18,9 @@ protected:
 
     /// A device on its start screen, signed in at this relay.
     Device& newDevice(const std::string& name);
-    Device& newJoiner(const std::string& name);
+    Device& newJoiner(const std::string& name) { return admit(newDevice(name)); }
+    /// Takes a device from its start screen into the room.
+    Device& admit(Device& joiner);
 
     /// Runs the host's clock until it next shows that many seconds, and has the joiners follow.
     void playUntil(int secondsLeft);

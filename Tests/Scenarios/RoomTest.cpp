@@ -1,11 +1,15 @@
 #include "Tests/Scenarios/Room.h"
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
 namespace {
 
+using testing::AllOf;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Lt;
 
 constexpr const char* RoomFailed = "Có lỗi trong quá trình xử lý";
 
@@ -20,6 +24,20 @@ std::multiset<std::string> namesOn(Device& device)
 bool comesToList(Device& device, const std::multiset<std::string>& names)
 {
     return device.waitFor([&] { return namesOn(device) == names; });
+}
+
+/// The people on Tai and on Xiu, then their money.
+using Crowd = std::array<int, 4>;
+
+Crowd crowdOn(Device& joiner)
+{
+    const auto figure = [&](const std::string& label) {
+        std::string digits = joiner.text(label);
+        std::erase(digits, ',');
+        return std::stoi(digits);
+    };
+    return {figure("TaiClientArea.RandomNguoi"), figure("XiuClientArea.RandomNguoi"),
+            figure("TaiClientArea.RandomTien"), figure("XiuClientArea.RandomTien")};
 }
 
 /// The stake that a single-player table opened now would settle.
@@ -56,28 +74,67 @@ TEST_F(Room, FourDevicesPlayTheSameSteeredRoundsAndTheHostIsTheBank)
         EXPECT_EQ(host.text("TaiHostArea.nguoi"), "2");
 
         playUntil(20);
-        EXPECT_FALSE(an.canBetOn("Tai"));
-        EXPECT_NE(an.text("XiuClientArea.RandomTien"), "0");
+        EXPECT_FALSE(an.canBetOn("Tai") || chi.canBetOn("Xiu"));
         playUntil(15);
         EXPECT_EQ(chi.property("XucXacManager.a1", "playing"), "true");
 
         playUntil(10);
-        EXPECT_EQ(host.winner(), round.side);
         const auto* balance = round.balances.begin();
         for (Device& device : devices) {
-            const std::string area = round.side + (&device == &host ? "HostArea." : "ClientArea.");
-            EXPECT_EQ(device.text("KetQuaScript.text"), host.text("KetQuaScript.text"));
-            EXPECT_EQ(device.property(area + round.side + "TextHeader", "playing"), "true");
+            EXPECT_EQ(device.winner(), round.side);
+            EXPECT_EQ(device.pips(), host.pips());
+            EXPECT_TRUE(device.pulses(round.side));
             EXPECT_EQ(device.saved().Amount, *balance++);
         }
 
         playUntil(0);
         EXPECT_TRUE(chi.canBetOn("Tai"));
         EXPECT_EQ(chi.text("XiuClientArea.MinhDatXiuText"), "0");
-        EXPECT_TRUE(chi.comesToShow("XiuClientArea.RandomTien", "0"));
+        EXPECT_EQ(an.text("TaiClientArea.MinhDatTaiText"), "0");
         EXPECT_EQ(host.text("TaiHostArea.tien"), "0");
+        for (Device& device : devices)
+            EXPECT_FALSE(device.pulses(round.side));
     }
     EXPECT_EQ(host.property("KetQuaControl.tai", "imageColor"), "#ffffff");
+}
+
+TEST_F(Room, TheRandomButtonEndsTheSteering)
+{
+    host.tap("KetQuaControl.tai");
+    host.tap("KetQuaControl.random");
+    std::set<std::string> winners;
+    for (int round = 0; round < 64 && winners.size() < 2; ++round) { // one side only: a chance of 1e-19
+        host.advance(60);
+        winners.insert(host.winner());
+    }
+    EXPECT_EQ(winners.size(), 2U);
+}
+
+TEST_F(Room, TheCrowdGrowsEachSecondUntilBettingClosesAndStartsAgainFromNothing)
+{
+    Device& joiner = newJoiner("An");
+    playUntil(0);
+    for (int round = 0; round < 5; ++round) { // enough draws to meet the ends of the ranges
+        // The crowd arrives just after the clock, label by label.
+        Crowd crowd{};
+        ASSERT_TRUE(joiner.waitFor([&] { return crowdOn(joiner) == crowd; }));
+        for (int secondsLeft = 59; secondsLeft >= 20; --secondsLeft) {
+            playUntil(secondsLeft);
+            Crowd growth{};
+            ASSERT_TRUE(joiner.waitFor([&] {
+                std::ranges::transform(crowdOn(joiner), crowd, growth.begin(), std::minus());
+                return std::ranges::count(growth, 0) == 0;
+            })) << "at "
+                << secondsLeft << " it grew by " << testing::PrintToString(growth);
+            const auto people = AllOf(Ge(1), Lt(20));
+            const auto money = AllOf(Ge(500'000), Lt(20'000'000));
+            ASSERT_THAT(growth, testing::ElementsAre(people, people, money, money));
+            crowd = crowdOn(joiner);
+        }
+        playUntil(1);
+        EXPECT_EQ(crowdOn(joiner), crowd);
+        playUntil(0);
+    }
 }
 
 TEST_F(Room, TheBetListShowsEachJoinerOnceUnderTheNameOfTheFirstBet)
@@ -155,17 +212,31 @@ TEST_F(Room, AJoinerWhoComesAfterBettingHasClosedWaitsForTheNextRound)
     EXPECT_TRUE(late.canBetOn("Tai") && late.canBetOn("Xiu"));
 }
 
-TEST_F(Room, ABetThatReachesTheHostAfterTheDrawGoesBack)
+TEST_F(Room, ABetThatReachesTheHostLateIsSettledButAfterTheDrawGoesBack)
 {
-    Device& slow = newJoiner("An");
-    slow.type("TaiClientArea.StakeInput", "1000");
-    host.advance(50);
-    slow.tap("TaiClientArea.DatTaiButton"); // before it has run a frame
+    Device& atClosing = newJoiner("An");
+    Device& beforeDraw = newJoiner("Bình");
+    Device& afterDraw = newJoiner("Chi");
+    host.tap("KetQuaControl.tai");
+    // They run no frame from here until their taps, so they don't hear that betting has closed.
+    for (Device* joiner : std::exchange(joiners, {}))
+        joiner->type("TaiClientArea.StakeInput", "1000");
 
+    playUntil(20);
+    atClosing.tap("TaiClientArea.DatTaiButton");
+    ASSERT_TRUE(host.comesToShow("TaiHostArea.tien", "1,000"));
+    playUntil(11);
+    beforeDraw.tap("TaiClientArea.DatTaiButton");
+    ASSERT_TRUE(host.comesToShow("TaiHostArea.tien", "2,000"));
+    playUntil(10);
+    afterDraw.tap("TaiClientArea.DatTaiButton");
     EXPECT_TRUE(host.comesToLog("it came after the draw"));
-    EXPECT_TRUE(slow.comesToShow("PlayerCreditScript", "1,000,000"));
-    EXPECT_EQ(host.text("TaiHostArea.nguoi"), "0");
-    EXPECT_EQ(host.saved().Amount, 1'000'000);
+
+    EXPECT_TRUE(atClosing.comesToShow("PlayerCreditScript", "1,001,000"));
+    EXPECT_TRUE(beforeDraw.comesToShow("PlayerCreditScript", "1,001,000"));
+    EXPECT_TRUE(afterDraw.comesToShow("PlayerCreditScript", "1,000,000"));
+    EXPECT_EQ(host.text("TaiHostArea.nguoi"), "2");
+    EXPECT_EQ(host.saved().Amount, 998'000);
 }
 
 TEST_F(Room, OnlyABetLeftBeforeTheDrawCarriesOverToTheTable)
@@ -181,6 +252,13 @@ TEST_F(Room, OnlyABetLeftBeforeTheDrawCarriesOverToTheTable)
     playUntil(10);
     EXPECT_EQ(carriedStake(late), "0");
     EXPECT_EQ(host.saved().Amount, 998'000) << "the host pays for a winner who has left, too";
+
+    // A stake that is brought into a room lasts until the reset there.
+    early.leave();
+    joiners.clear();
+    admit(early);
+    playUntil(0);
+    EXPECT_EQ(carriedStake(early), "0");
 }
 
 TEST_F(Room, APayoutThatHasArrivedIsSavedWhenTheJoinerLeavesOrQuits)

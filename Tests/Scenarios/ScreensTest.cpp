@@ -24,7 +24,7 @@ TEST_F(Screens, EveryPopUpHidesTheDiceAndCoversTheTableUntilItCloses)
     const std::vector<std::pair<const char*, const char*>> popUps{
         {"TopControlScript.LuatChoi", "CloseButton"}, {"TopControlScript.GioiThieu", "CloseButton"},
         {"TopControlScript.Shop", "CloseButton"},     {"TopControlScript.VideoAd", "ConfirmAd.No"},
-        {"PlayerNameScript", "SetPlayerName.cance"},
+        {"PlayerNameScript", "SetPlayerName.cance"},  {"PlayerNameScript", "SetPlayerName.save"},
     };
     for (const auto& [opener, closer] : popUps) {
         player.tap(opener);

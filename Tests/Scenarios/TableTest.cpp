@@ -10,15 +10,20 @@ class Table : public testing::Test {
 protected:
     Table() { player.openTable(); }
 
-    bool isPlaying(const std::string& name) { return player.property(name, "playing") == "true"; }
-    bool pulses(const std::string& side) { return isPlaying(side + "AreaScript." + side + "TextHeader"); }
-    float crowd(const std::string& label)
-    {
-        return core::readNumber(player.text("TaiAreaScript." + label), {",", ".", "-"}).value();
-    }
-
     Device player;
 };
+
+class TableSide : public Table, public testing::WithParamInterface<std::string> {
+protected:
+    bool isPlaying(const std::string& name) { return player.property(name, "playing") == "true"; }
+    std::string text(const std::string& field) { return player.text(side + "AreaScript." + field); }
+    float crowd(const std::string& label) { return core::readNumber(text(label), {",", ".", "-"}).value(); }
+
+    std::string side = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, TableSide, testing::Values("Tai", "Xiu"),
+                         [](const auto& each) { return each.param; });
 
 TEST_F(Table, ItFillsInAfterOneSecond)
 {
@@ -35,14 +40,14 @@ TEST_F(Table, ItFillsInAfterOneSecond)
     EXPECT_EQ(player.text("PlayerNameScript"), "Đánh tài về xỉu");
 }
 
-TEST_F(Table, ARoundClosesSpinsDrawsAndResetsOnTime)
+TEST_P(TableSide, ARoundClosesSpinsDrawsAndResetsOnTime)
 {
-    player.bet("Tai", "1000");
+    player.bet(side, "1000");
     player.advance(39);
-    EXPECT_TRUE(player.canBetOn("Tai"));
+    EXPECT_TRUE(player.canBetOn(side));
     player.advance(1);
     EXPECT_EQ(player.text("CountDownScript"), "00:20");
-    EXPECT_FALSE(player.canBetOn("Tai"));
+    EXPECT_FALSE(player.canBetOn(side));
 
     player.advance(4);
     EXPECT_FALSE(isPlaying("XucXacManager.a1"));
@@ -54,15 +59,15 @@ TEST_F(Table, ARoundClosesSpinsDrawsAndResetsOnTime)
     player.advance(5);
     EXPECT_FALSE(isPlaying("XucXacManager.a2"));
     const std::string winner = player.winner();
-    EXPECT_TRUE(pulses(winner));
-    EXPECT_FALSE(pulses(otherSide(winner)));
+    EXPECT_TRUE(player.pulses(winner));
+    EXPECT_FALSE(player.pulses(otherSide(winner)));
 
     player.advance(10);
     EXPECT_EQ(player.text("CountDownScript"), "00:00");
     EXPECT_TRUE(player.canBetOn("Tai") && player.canBetOn("Xiu"));
-    EXPECT_EQ(player.text("TaiAreaScript.StakeInput"), "0");
-    EXPECT_EQ(player.text("TaiAreaScript.MinhDatTaiText"), "0");
-    EXPECT_FALSE(pulses(winner));
+    EXPECT_EQ(text("StakeInput"), "0");
+    EXPECT_EQ(text("MinhDat" + side + "Text"), "0");
+    EXPECT_FALSE(player.pulses(winner));
     EXPECT_EQ(crowd("RandomTien"), finalCrowd);
 
     player.advance(1);
@@ -117,6 +122,7 @@ TEST_F(Table, AWinPaysTwiceTheStakeAndALossNothing)
         const bool won = player.winner() == side;
         balance += won ? 1000 : -1000;
         EXPECT_EQ(player.saved().Amount, balance);
+        EXPECT_FALSE(player.pulses("Tai") || player.pulses("Xiu"));
         seen.emplace(side, won);
     }
 }
