@@ -59,10 +59,13 @@ T.ComboBox {
     }
     popup: T.Popup {
         x: -Theme.gap
-        y: Math.round((box.height - height) / 2) // clear of both the top bar and the message bar
+        // It opens upward, so that a double tap can't reach a button below the box.
+        y: box.height + Theme.gap - height
         width: box.width + 2 * Theme.gap
         height: box.count * box.optionHeight + 2 * padding
         padding: Theme.px(4)
+        modal: true // the tap that dismisses it does nothing else
+        dim: false
         background: Plaque { upper: Theme.night; lower: Theme.night }
         contentItem: ListView {
             interactive: false

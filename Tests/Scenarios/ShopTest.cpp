@@ -50,6 +50,35 @@ TEST_F(Shop, EveryPressBuysAPhoneCard)
     EXPECT_EQ(player.saved().Amount, 0);
 }
 
+TEST_F(Shop, NoOptionLiesOverTheBuyButtonAndATapThereOnlyClosesTheList)
+{
+    for (const std::string size : {"640 360", "1920 1080", "700 1000", "1600 400"}) {
+        player.run("resize " + size);
+        const auto [x, centre] = player.centreOf("MuaThe.XacNhan");
+        const int reach = std::stoi(player.property("MuaThe.XacNhan", "height")) / 2 - 1;
+        for (const std::string list : {"MuaThe.NhaMang", "MuaThe.MenhGia"}) {
+            for (const int y : {centre - reach, centre, centre + reach}) {
+                SCOPED_TRACE(list + " at " + size);
+                player.tap(list);
+                ASSERT_EQ(player.property(list, "down"), "true");
+                player.run("tap-at " + std::to_string(x) + " " + std::to_string(y));
+                ASSERT_EQ(player.property(list, "down"), "false");
+                ASSERT_EQ(player.property(list, "currentIndex"), "0");
+                ASSERT_EQ(player.saved().Amount, 1'000'000);
+            }
+        }
+    }
+}
+
+TEST_F(Shop, AnOpenListGivesWayToAnAd)
+{
+    player.tap("MuaThe.MenhGia");
+    for (int second = 0; second < 600 && !player.shown("Ad.close"); ++second)
+        player.advance(1);
+    EXPECT_TRUE(player.closeAd());
+    EXPECT_FALSE(player.shown("Ad.close")) << "the list took the tap";
+}
+
 TEST_F(Shop, AnItemCostsWhatItsTileSays)
 {
     player.tap("TabControls.VatPham");
