@@ -203,6 +203,27 @@ TEST_F(Scene, TheSpaceKeyIsTheGamesUnlessAFieldTakesIt)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Scene, AHeldKeyGoesDownOnceEvenIfItsRepeatsAreNotMarked)
+{
+    const Probe& probe = startedProbe();
+    const auto report = [&](QEvent::Type type, quint64 milliseconds) {
+        QKeyEvent event(type, Qt::Key_Space, {}, " ");
+        event.setTimestamp(milliseconds);
+        QCoreApplication::sendEvent(&scene::World::get().window(), &event);
+        driver.run("advance 0");
+    };
+    report(QEvent::KeyPress, 1000);
+    for (const quint64 repeat : {1660, 1700}) {
+        report(QEvent::KeyRelease, repeat);
+        report(QEvent::KeyPress, repeat);
+    }
+    EXPECT_EQ(probe.spaces, 1);
+
+    report(QEvent::KeyRelease, 1720);
+    report(QEvent::KeyPress, 1750);
+    EXPECT_EQ(probe.spaces, 2);
+}
+
 TEST_F(Scene, ALabelNeverShowsMarkup)
 {
     startedProbe().label.setText("<b></b>");

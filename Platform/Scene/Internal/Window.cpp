@@ -21,11 +21,13 @@ bool Window::event(QEvent* event)
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease)
+            releasedAt_[key->key()] = key->timestamp();
         dropHiddenFocus();
         if (focusedField())
             break;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+        if (event->type() == QEvent::KeyPress && !isRepeat(*key))
             keysDown_.insert(key->key());
         if (key->key() == Qt::Key_Space)
             return true; // or it would press a button
@@ -35,6 +37,14 @@ bool Window::event(QEvent* event)
         break;
     }
     return QQuickWindow::event(event);
+}
+
+// X11 reports a repeat as a release and a press at one instant. Qt marks them only if both have arrived by
+// the time it looks at the first.
+bool Window::isRepeat(const QKeyEvent& press) const
+{
+    const auto release = releasedAt_.find(press.key());
+    return press.isAutoRepeat() || (release != releasedAt_.end() && release->second == press.timestamp());
 }
 
 QQuickItem* Window::focusedField() const

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace scene {
@@ -20,12 +21,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool isRepeat(const QKeyEvent& press) const;
     QQuickItem* focusedField() const;
     void dropHiddenFocus();
     void leaveFieldUnlessAt(QPointF point);
 
     std::function<void()> beforeDrawing_;
     std::set<int> keysDown_;
+    std::map<int, quint64> releasedAt_; ///< by key
 };
 
 } // namespace scene
