@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Guard.h"
 #include "Scripts/DungChung/BienToanCuc.h"
 #include "Scripts/DungChung/SettingsText.h"
 
@@ -41,7 +42,8 @@ void GameManager::ReadConfig()
     try {
         text = core::readFile(SettingsFile());
     } catch (const core::FileError& error) {
-        core::logError(error.what());
+        // It may be whole, and playing on would write another balance over it.
+        throw scene::LaunchFailure(std::string("The wallet is left as it is: ") + error.what());
     }
     const SettingsText::Reading reading = SettingsText::Read(text);
     BienToanCuc::ConfigModels = reading.settings;

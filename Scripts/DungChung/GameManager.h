@@ -12,6 +12,7 @@ public:
     void WriteDefaultConfig();
 
     /// Loads the file, if it exists. Of a damaged one it uses what can be read, keeps a copy and writes anew.
+    /// One that can't be read at all stops the launch.
     void ReadConfig();
 
     /// Rewrites the file, unless the player has deleted it. False if that failed: the failure is logged and

@@ -7,7 +7,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// A folder in the file's place makes every save fail, for root too.
+/// A folder in the file's place makes every read and save fail, for root too.
 void obstruct(const fs::path& file)
 {
     fs::remove(file);
@@ -42,6 +42,19 @@ TEST(Wallet, ADamagedFileIsKeptBesideTheNewOne)
     EXPECT_EQ(player.saved().Amount, 1'000'000);
     EXPECT_EQ(core::readFile(player.dataFolder() / "Config.bin.damaged-1"), first);
     EXPECT_EQ(core::readFile(player.dataFolder() / "Config.bin.damaged-2"), "junk");
+}
+
+TEST(Wallet, AFileThatCannotBeReadStopsTheLaunch)
+{
+    const support::TempFolder folder;
+    const fs::path file = folder.path() / "Config.bin";
+    obstruct(file);
+
+    support::ChildProcess game({DRIVER_PROGRAM, "--data-dir", folder.path(), "--relay", "127.0.0.1:1"});
+    game.closeInput();
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.log(), HasSubstr("cannot read " + file.string() + ": "));
+    EXPECT_THAT(game.log(), testing::Not(HasSubstr("damaged")));
 }
 
 TEST(Wallet, ADeletedFileIsNotWrittenAgain)
