@@ -165,5 +165,14 @@ TEST(RelayLog, OneThatNobodyReadsLosesLinesAndCountsThem)
     EXPECT_THAT(line, testing::EndsWith("lines dropped: " + std::to_string(2 * Rooms + 1 - written)));
 }
 
+TEST(LocalRelay, TroubleWithItsLockIsToldAndTheGameStartsAllTheSame)
+{
+    support::ChildProcess game({WITH_LOCAL_RELAY, "echo", "playing"}, {{"XDG_CACHE_HOME", "/dev/null"}});
+
+    EXPECT_EQ(game.readLine(), "playing");
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.log(), testing::HasSubstr("cannot lock /dev/null/taixiu/"));
+}
+
 } // namespace
 } // namespace relay
