@@ -19,6 +19,24 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double KiBPerMiB = 1024;
 
+/// A size of the window. The targets are for the one that it opens with.
+struct Size {
+    const char* width;
+    const char* height;
+    bool hasTargets;
+
+    Figure figure(const std::string& what, const char* unit, double value, double target) const
+    {
+        return {what + ", " + width + 'x' + height,
+                unit,
+                value,
+                {},
+                hasTargets ? std::optional(target) : std::nullopt};
+    }
+};
+
+constexpr std::array Sizes{Size{"960", "540", true}, Size{"1920", "1080", false}};
+
 double millisecondsOf(const std::function<void()>& action)
 {
     const auto start = Clock::now();
@@ -59,6 +77,49 @@ void visitPopUps(WindowedGame& game)
           "Ad.banner", "Ad.close"})
         game.click(button);
     game.waitForLog("Banner view full screen content closed.");
+}
+
+void measurePeakMemory(const Size& size, Report& report)
+{
+    const support::RelayProcess relay;
+    Device otherHost({.relay = relay.address()});
+    const std::string code = hostRoom(otherHost);
+
+    WindowedGame game(relay.address());
+    game.resize(size.width, size.height);
+    game.enterBy("WelcomePanelScript.SinglePlay");
+    visitPopUps(game);
+    game.click("TopControlScript.Swich");
+
+    game.enterBy("WelcomePanelScript.Host");
+    for (const char* button :
+         {"TaiHostArea.XemDatTai", "CloseListButton", "TopControlScript.Swich", "WelcomePanelScript.Join"})
+        game.click(button);
+    game.type("EnterRoomCode.inputField", code);
+    game.enterBy("EnterRoomCode.go");
+    require(otherHost.waitFor([&] { return otherHost.count("PlayerNameManager") == 3; }), "it didn't join");
+    std::this_thread::sleep_for(1s);
+
+    report.add(
+        size.figure("peak resident memory", "MiB", peakMemoryKiB(game.process().id()) / KiBPerMiB, 64));
+}
+
+void measureCpuUse(const Size& size, Report& report)
+{
+    const support::RelayProcess relay;
+    WindowedGame game(relay.address());
+    game.resize(size.width, size.height);
+    const pid_t process = game.process().id();
+    report.add(size.figure("share of a core on the start screen", "%",
+                           percentOfACore(process, Clock::now() + 1s, 15s), 1));
+
+    const auto opened = Clock::now();
+    game.enterBy("WelcomePanelScript.SinglePlay");
+    game.type("TaiAreaScript.StakeInput", "1000"); // its caret blinks from now on
+    report.add(
+        size.figure("share of a core while betting", "%", percentOfACore(process, opened + 5s, 30s), 2));
+    report.add(size.figure("share of a core while the dice spin", "%",
+                           percentOfACore(process, opened + 45500ms, 4s), 12));
 }
 
 void measureBets(driver::Driver& player, const std::filesystem::path& folder, Report& report)
@@ -126,41 +187,14 @@ void launchTime(Report& report)
 
 void peakMemory(Report& report)
 {
-    const support::RelayProcess relay;
-    Device otherHost({.relay = relay.address()});
-    const std::string code = hostRoom(otherHost);
-
-    WindowedGame game(relay.address());
-    game.enterBy("WelcomePanelScript.SinglePlay");
-    visitPopUps(game);
-    game.click("TopControlScript.Swich");
-
-    game.enterBy("WelcomePanelScript.Host");
-    for (const char* button :
-         {"TaiHostArea.XemDatTai", "CloseListButton", "TopControlScript.Swich", "WelcomePanelScript.Join"})
-        game.click(button);
-    game.type("EnterRoomCode.inputField", code);
-    game.enterBy("EnterRoomCode.go");
-    require(otherHost.waitFor([&] { return otherHost.count("PlayerNameManager") == 3; }), "it didn't join");
-    std::this_thread::sleep_for(1s);
-
-    report.add({"peak resident memory", "MiB", peakMemoryKiB(game.process().id()) / KiBPerMiB, {}, 64});
+    for (const Size& size : Sizes)
+        measurePeakMemory(size, report);
 }
 
 void cpuUse(Report& report)
 {
-    const support::RelayProcess relay;
-    WindowedGame game(relay.address());
-    const pid_t process = game.process().id();
-    report.add(
-        {"share of a core on the start screen", "%", percentOfACore(process, Clock::now() + 1s, 15s), {}, 1});
-
-    const auto opened = Clock::now();
-    game.enterBy("WelcomePanelScript.SinglePlay");
-    game.type("TaiAreaScript.StakeInput", "1000"); // its caret blinks from now on
-    report.add({"share of a core while betting", "%", percentOfACore(process, opened + 5s, 30s), {}, 2});
-    report.add(
-        {"share of a core while the dice spin", "%", percentOfACore(process, opened + 45500ms, 4s), {}, 12});
+    for (const Size& size : Sizes)
+        measureCpuUse(size, report);
 }
 
 // Here the game runs inside this program, which can then time single frames.

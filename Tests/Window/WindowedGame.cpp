@@ -12,6 +12,12 @@ WindowedGame::WindowedGame(const std::string& relay)
     display_.xdotool({"windowfocus", "--sync", window_});
 }
 
+void WindowedGame::resize(const std::string& width, const std::string& height)
+{
+    display_.xdotool({"windowmove", window_, "0", "0", "windowsize", window_, width, height, "sleep", "1"});
+    guide_.run("resize " + width + " " + height);
+}
+
 void WindowedGame::click(const std::string& name)
 {
     const auto [x, y] = guide_.centreOf(name);

@@ -10,6 +10,7 @@ public:
     /// Returns once the game has signed in at the relay and loaded its ads.
     explicit WindowedGame(const std::string& relay);
 
+    void resize(const std::string& width, const std::string& height);
     void click(const std::string& name);
     void type(const std::string& name, const std::string& text);
     void press(const std::string& key) const { display_.xdotool({"key", key}); }
