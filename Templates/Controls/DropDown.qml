@@ -59,13 +59,13 @@ T.ComboBox {
     }
     popup: T.Popup {
         x: -Theme.gap
-        // It opens upward, so that a double tap can't reach a button below the box.
-        y: box.height + Theme.gap - height
+        y: -height // above the box, so that a double tap neither picks an option nor presses a button below
         width: box.width + 2 * Theme.gap
         height: box.count * box.optionHeight + 2 * padding
         padding: Theme.px(4)
         modal: true // the tap that dismisses it does nothing else
         dim: false
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside // on the box too
         background: Plaque { upper: Theme.night; lower: Theme.night }
         contentItem: ListView {
             interactive: false

@@ -50,14 +50,16 @@ TEST_F(Shop, EveryPressBuysAPhoneCard)
     EXPECT_EQ(player.saved().Amount, 0);
 }
 
-TEST_F(Shop, NoOptionLiesOverTheBuyButtonAndATapThereOnlyClosesTheList)
+TEST_F(Shop, ATapOnTheBuyButtonTheBoxOrTheTopBarOnlyClosesAnOpenList)
 {
     for (const std::string size : {"640 360", "1920 1080", "700 1000", "1600 400"}) {
         player.run("resize " + size);
         const auto [x, centre] = player.centreOf("MuaThe.XacNhan");
         const int reach = std::stoi(player.property("MuaThe.XacNhan", "height")) / 2 - 1;
         for (const std::string list : {"MuaThe.NhaMang", "MuaThe.MenhGia"}) {
-            for (const int y : {centre - reach, centre, centre + reach}) {
+            const int box = player.centreOf(list).second;
+            const int topBar = player.centreOf("TopControlScript.Shop").second;
+            for (const int y : {centre - reach, centre, centre + reach, box, topBar}) {
                 SCOPED_TRACE(list + " at " + size);
                 player.tap(list);
                 ASSERT_EQ(player.property(list, "down"), "true");
@@ -73,8 +75,9 @@ TEST_F(Shop, NoOptionLiesOverTheBuyButtonAndATapThereOnlyClosesTheList)
 TEST_F(Shop, AnOpenListGivesWayToAnAd)
 {
     player.tap("MuaThe.MenhGia");
-    for (int second = 0; second < 600 && !player.shown("Ad.close"); ++second)
-        player.advance(1);
+    player.advance(119);
+    ASSERT_EQ(player.property("MuaThe.MenhGia", "down"), "true");
+    player.advance(1); // the second round ends
     EXPECT_TRUE(player.closeAd());
     EXPECT_FALSE(player.shown("Ad.close")) << "the list took the tap";
 }
