@@ -37,9 +37,9 @@ std::size_t Server::backlog(ConnectionId connection) const
     return channels_.at(connection)->backlog();
 }
 
-void Server::hangUp(ConnectionId connection)
+void Server::hangUp(ConnectionId connection, std::size_t mostToDiscard)
 {
-    channels_.at(connection)->close(limits::AfterHangUp);
+    channels_.at(connection)->close(mostToDiscard);
 }
 
 void Server::cut(ConnectionId connection)

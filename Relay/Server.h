@@ -16,7 +16,7 @@ public:
 private:
     void send(ConnectionId to, core::ByteView bytes) override;
     std::size_t backlog(ConnectionId connection) const override;
-    void hangUp(ConnectionId connection) override;
+    void hangUp(ConnectionId connection, std::size_t mostToDiscard) override;
     void cut(ConnectionId connection) override;
     void log(const std::string& line) override;
 

@@ -33,8 +33,9 @@ constexpr Rate JoinerTraffic{.burst = 1 * MiB, .perSecond = 128 * KiB};
 constexpr Rate HostTraffic{.burst = 64 * MiB, .perSecond = 1 * MiB};
 /// What a host may send in answer to a newcomer.
 constexpr std::size_t Welcome = 64 * KiB;
-/// What a peer may still send once it is hung up on. An honest joiner has no more than its burst under way.
-constexpr auto AfterHangUp = static_cast<std::size_t>(JoinerTraffic.burst);
+/// What a peer may still send once it is hung up on: as much as an honest one can have under way.
+constexpr std::size_t AfterRefusal = 4 * KiB;
+constexpr auto AfterRoomEnd = static_cast<std::size_t>(JoinerTraffic.burst);
 
 /// What may wait for one connection. Beyond it a joiner is dropped: the one who is behind, or the one who
 /// adds to what its host is behind with.
@@ -46,7 +47,7 @@ constexpr std::size_t TotalBacklog = 256 * MiB;
 /// What the kernel may hold for one connection, where no backlog counts it. Linux allows twice the figure.
 constexpr int SendBuffer = 64 * KiB;
 
-/// How often the log sums up the peers that were dropped without having entered a room.
-constexpr std::chrono::seconds StrangersSummary{10};
+/// How often the log sums up the connections that were dropped.
+constexpr std::chrono::seconds DropsSummary{10};
 
 } // namespace relay::limits

@@ -63,11 +63,7 @@ void Switchboard::disconnected(ConnectionId id)
 
 void Switchboard::drop(ConnectionId id, const std::string& why)
 {
-    // Anyone can be a stranger, thousands of times a second.
-    if (const auto caller = callers_.find(id); caller != callers_.end() && !caller->second.room)
-        ++droppedStrangers_[why];
-    else
-        wires_.log("connection " + std::to_string(id) + " dropped: " + why);
+    ++drops_[why]; // not a line each: anyone can get dropped thousands of times a second
     wires_.cut(id);
     disconnected(id);
 }
@@ -105,19 +101,19 @@ void Switchboard::expire(Time now)
     for (Room* room : rooms_.abandoned(now))
         closeRoom(*room, "its host never came");
     frontDesk_.forgetIdleAddresses(now);
-    sumUpStrangers(now);
+    sumUpDrops(now);
 }
 
-void Switchboard::sumUpStrangers(Time now)
+void Switchboard::sumUpDrops(Time now)
 {
-    if (droppedStrangers_.empty() || now < nextSummary_)
+    if (drops_.empty() || now < nextSummary_)
         return;
-    nextSummary_ = now + limits::StrangersSummary;
+    nextSummary_ = now + limits::DropsSummary;
 
     std::string reasons;
-    for (const auto& [why, count] : std::exchange(droppedStrangers_, {}))
+    for (const auto& [why, count] : std::exchange(drops_, {}))
         reasons += (reasons.empty() ? "" : ", ") + why + " (" + std::to_string(count) + ')';
-    wires_.log("connections dropped outside any room: " + reasons);
+    wires_.log("connections dropped: " + reasons);
 }
 
 void Switchboard::handle(Caller& caller, const Message& message, Time now)
@@ -153,7 +149,8 @@ void Switchboard::bind(Caller& caller, const Ticket& ticket, Time now)
     Place* place = room ? room->reservedFor(ticket.key, now) : nullptr;
     if (!place) {
         wires_.send(caller.id, encode(Refused{Reason::BadTicket}));
-        return hangUp(caller.id);
+        ++drops_["its ticket was refused"];
+        return hangUp(caller.id, limits::AfterRefusal);
     }
     const bool isHost = place->peer == HostPeer;
     if (!isHost && hostIsSwamped(*room))
@@ -221,15 +218,15 @@ void Switchboard::closeRoom(Room& room, const std::string& why)
 {
     for (const Place& joiner : room.joiners) {
         if (joiner.connection)
-            hangUp(*joiner.connection);
+            hangUp(*joiner.connection, limits::AfterRoomEnd);
     }
     wires_.log("room " + std::to_string(room.number) + " closed: " + why);
     rooms_.close(room);
 }
 
-void Switchboard::hangUp(ConnectionId id)
+void Switchboard::hangUp(ConnectionId id, std::size_t mostToDiscard)
 {
-    wires_.hangUp(id);
+    wires_.hangUp(id, mostToDiscard);
     callers_.erase(id);
 }
 

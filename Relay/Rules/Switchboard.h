@@ -43,15 +43,15 @@ private:
     void tellHost(Room& room, const Message& message);
     void grantHost(const Room& room, std::size_t bytes);
     void closeRoom(Room& room, const std::string& why);
-    void hangUp(ConnectionId id);
+    void hangUp(ConnectionId id, std::size_t mostToDiscard);
     void drop(ConnectionId id, const std::string& why);
-    void sumUpStrangers(Time now);
+    void sumUpDrops(Time now);
 
     Wires& wires_;
     Rooms rooms_;
     FrontDesk frontDesk_{rooms_, wires_};
     std::unordered_map<ConnectionId, Caller> callers_;
-    std::map<std::string, std::size_t> droppedStrangers_; ///< by reason, since the last summary
+    std::map<std::string, std::size_t> drops_; ///< by reason, since the last summary
     Time nextSummary_;
 };
 

@@ -14,8 +14,8 @@ public:
     /// How many of the bytes sent are still waiting for the peer to read.
     virtual std::size_t backlog(ConnectionId connection) const = 0;
 
-    /// Ends the connection once what was sent has gone out.
-    virtual void hangUp(ConnectionId connection) = 0;
+    /// Ends the connection once what was sent has gone out, or once the peer sends more than that meanwhile.
+    virtual void hangUp(ConnectionId connection, std::size_t mostToDiscard) = 0;
 
     /// Ends the connection at once.
     virtual void cut(ConnectionId connection) = 0;

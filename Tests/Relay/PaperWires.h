@@ -21,7 +21,7 @@ public:
 
     void send(ConnectionId to, core::ByteView bytes) override { openLine(to).unread.feed(bytes); }
     std::size_t backlog(ConnectionId id) const override { return lines.at(id).unread.unreadBytes(); }
-    void hangUp(ConnectionId id) override { openLine(id).open = false; }
+    void hangUp(ConnectionId id, std::size_t) override { openLine(id).open = false; }
     void cut(ConnectionId id) override { openLine(id) = {.unread = {}, .open = false}; }
     void log(const std::string& line) override { logged.push_back(line); }
 

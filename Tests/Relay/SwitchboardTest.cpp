@@ -210,7 +210,7 @@ TEST_F(RelayRules, AnAddressMayHoldOnlyAFewRoomsThatItHasNotEntered)
     EXPECT_EQ(takeRooms(), limits::HostlessRooms);
 }
 
-TEST_F(RelayRules, DroppedStrangersShareALineOfTheLogNowAndThen)
+TEST_F(RelayRules, DroppedPeersShareALineOfTheLogNowAndThen)
 {
     const auto babble = [this](int strangers) {
         while (strangers-- > 0)
@@ -219,14 +219,16 @@ TEST_F(RelayRules, DroppedStrangersShareALineOfTheLogNowAndThen)
     bind(hostTicket);
     wires.logged.clear();
 
-    babble(100);
+    babble(99);
+    board.received(bind(reserve()), core::Bytes{'G', 'E', 'T'}, now);
+    say(connect(), Bind{});
     pass(1s);
     babble(7);
     pass(1s);
-    EXPECT_THAT(wires.logged, ElementsAre(HasSubstr("garbage (100)")));
+    EXPECT_THAT(wires.logged, ElementsAre(HasSubstr("garbage (100), its ticket was refused (1)")));
 
-    pass(limits::StrangersSummary);
-    pass(limits::StrangersSummary);
+    pass(limits::DropsSummary);
+    pass(limits::DropsSummary);
     EXPECT_THAT(wires.logged, ElementsAre(testing::_, HasSubstr("garbage (7)")));
 }
 
