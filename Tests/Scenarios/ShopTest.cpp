@@ -60,7 +60,7 @@ TEST_F(Shop, ATapOnTheBuyButtonTheBoxOrTheTopBarOnlyClosesAnOpenList)
             const int box = player.centreOf(list).second;
             const int topBar = player.centreOf("TopControlScript.Shop").second;
             for (const int y : {centre - reach, centre, centre + reach, box, topBar}) {
-                SCOPED_TRACE(list + " at " + size);
+                SCOPED_TRACE(testing::Message() << list << " at " << size);
                 player.tap(list);
                 ASSERT_EQ(player.property(list, "down"), "true");
                 player.run("tap-at " + std::to_string(x) + " " + std::to_string(y));
